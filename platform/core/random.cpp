@@ -1,0 +1,20 @@
+// The runtime's random generator.
+#include "platform/core/random.h"
+
+namespace {
+uint32_t gRandState = 1;
+}
+
+int Rand() {
+  gRandState = gRandState * 214013u + 2531011u;
+  return static_cast<int>((gRandState >> 16) & 0x7FFF);
+}
+
+void SRand(uint32_t seed) { gRandState = seed; }
+uint32_t GetRandState() { return gRandState; }
+void SetRandState(uint32_t state) { gRandState = state; }
+
+int RandomBelow(int n) {
+  if (n <= 0) return 0;
+  return static_cast<int>(static_cast<int64_t>(Rand()) * n / 32768);
+}
