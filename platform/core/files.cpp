@@ -6,50 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-std::string& ProgramFolderStorage() {
-  static std::string folder;
-  return folder;
-}
-
-std::string ExecutableFolder() {
-  char buffer[4096];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return ".";
-  std::string path(buffer, static_cast<size_t>(n));
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return path;  // a path without a separator stays whole
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-}  // namespace
-
-const std::string& GetProgramFolder() {
-  std::string& folder = ProgramFolderStorage();
-  if (folder.empty()) folder = ExecutableFolder();
-  return folder;
-}
-
-void SetProgramFolder(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  ProgramFolderStorage() = std::move(folder);
-}
-
-std::string ToNativePath(std::string_view gameName) {
-  std::string path(gameName);
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  return path;
-}
-
 std::string ProgramFilePath(std::string_view name) {
-  const std::string& folder = GetProgramFolder();
-  std::string path = folder;
+  std::string path = GetProgramFolder();
   if (path.empty() || path.back() != '/') path += '/';
-  std::string rest = ToNativePath(name);
+  std::string rest = NativePath(name);
   size_t skip = 0;
   while (skip < rest.size() && rest[skip] == '/') ++skip;
   path.append(rest, skip, std::string::npos);

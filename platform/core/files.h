@@ -8,17 +8,11 @@
 #include <string_view>
 #include <vector>
 
-// The folder that holds the program file, without a trailing separator. Taken from the running
-// executable on first use; tests and tools may point it elsewhere with SetProgramFolder.
-const std::string& GetProgramFolder();
-void SetProgramFolder(std::string folder);
+#include "platform/core/program_folder.h"
 
-// A name built by the game itself ("media\final.wrd", "%s\save%i.dat") as a native path: every
-// backslash becomes '/'. Never pass text typed by the player through this: a backslash in it would
-// turn into a folder separator.
-std::string ToNativePath(std::string_view gameName);
-
-// GetProgramFolder() + "/" + ToNativePath(name).
+// GetProgramFolder() + "/" + NativePath(name): a file the game names relative to its program folder.
+// Only for names built by the game itself: a backslash in text typed by the player would turn into
+// a folder separator.
 std::string ProgramFilePath(std::string_view name);
 
 // A regular file exists at path (native).

@@ -13,11 +13,12 @@ namespace {
 
 using Call = SHeadlessAudio::Call;
 
+// Where the files the screens name are looked for: the program folder.
+std::string Media() { return GetProgramFolder() + "/media"; }
+
 class Sound : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedFolder_ = GetProgramFolder();
-    SetProgramFolder("/game");
     SetAudioDevice(&audio);
     gSoundReady = 0;
     gSoundEnabled = 0;
@@ -29,7 +30,6 @@ class Sound : public ::testing::Test {
   void TearDown() override {
     ShutdownSound();
     SetAudioDevice(nullptr);
-    SetProgramFolder(savedFolder_);
   }
   void Start() {
     InitSound();
@@ -37,7 +37,6 @@ class Sound : public ::testing::Test {
     audio.ClearEvents();
   }
   SHeadlessAudio audio;
-  std::string savedFolder_;
 };
 
 }  // namespace
@@ -63,7 +62,7 @@ TEST_F(Sound, MusicPlaysLoopedAtTheMusicVolumeAndTheSameNameKeepsPlaying) {
   gMusicVolume = 70;
   PlayMusic(kMusicOpening);
   ASSERT_NE(gMusicStream, 0u);
-  EXPECT_EQ(audio.PlayingMusic(), "/game/media/RV_opening.mp3");
+  EXPECT_EQ(audio.PlayingMusic(), Media() + "/RV_opening.mp3");
   EXPECT_EQ(audio.streams.at(gMusicStream).volume, 70);
   EXPECT_EQ(audio.streams.at(gMusicStream).mode, AudioStreamMode::Loop);
 
@@ -76,7 +75,7 @@ TEST_F(Sound, MusicPlaysLoopedAtTheMusicVolumeAndTheSameNameKeepsPlaying) {
   PlayMusic(kMusicNewsreel);
   EXPECT_NE(gMusicStream, first);
   EXPECT_EQ(audio.streams.count(first), 0u);
-  EXPECT_EQ(audio.PlayingMusic(), "/game/media/RV_newsreel.mp3");
+  EXPECT_EQ(audio.PlayingMusic(), Media() + "/RV_newsreel.mp3");
   EXPECT_EQ(audio.streams.at(gMusicStream).volume, 70);
 }
 
@@ -119,7 +118,7 @@ TEST_F(Sound, EffectsPlayOnceAtTheEffectsVolumeOnlyWhileEnabled) {
   Start();
   gEffectsVolume = 35;
   PlaySoundEffect(kSfxSwitch);
-  ASSERT_EQ(audio.PlayedPaths(), std::vector<std::string>{"/game/media/sfx/switch.wav"});
+  ASSERT_EQ(audio.PlayedPaths(), std::vector<std::string>{Media() + "/sfx/switch.wav"});
   const auto& stream = audio.streams.begin()->second;
   EXPECT_EQ(stream.mode, AudioStreamMode::AutoFree);
   EXPECT_EQ(stream.volume, 35);
@@ -132,7 +131,7 @@ TEST_F(Sound, EffectsPlayOnceAtTheEffectsVolumeOnlyWhileEnabled) {
   EXPECT_EQ(audio.PlayedPaths().size(), 1u);
   ResumeSoundOnActivate();
   PlaySoundEffect(kSfxTurnPage);
-  EXPECT_EQ(audio.PlayedPaths().back(), "/game/media/sfx/turnpage.wav");
+  EXPECT_EQ(audio.PlayedPaths().back(), Media() + "/sfx/turnpage.wav");
 }
 
 TEST_F(Sound, FocusLossStopsTheMusicAndActivationRestartsItFromTheStart) {
@@ -147,7 +146,7 @@ TEST_F(Sound, FocusLossStopsTheMusicAndActivationRestartsItFromTheStart) {
   audio.ClearEvents();
   ResumeSoundOnActivate();
   EXPECT_NE(gMusicStream, 0u);
-  EXPECT_EQ(audio.PlayingMusic(), "/game/media/RV_opening.mp3");
+  EXPECT_EQ(audio.PlayingMusic(), Media() + "/RV_opening.mp3");
   ASSERT_EQ(audio.EventsOf(Call::Play).size(), 1u);  // a new stream, played from its start
   EXPECT_EQ(audio.EventsOf(Call::Create).size(), 1u);
 }
@@ -156,7 +155,7 @@ TEST_F(Sound, MusicAskedForBeforeTheDeviceOpensStartsWithIt) {
   // The remembered name is restarted when the device opens (after a failed start, for example).
   gMusicName = kMusicNewsreel;
   InitSound();
-  EXPECT_EQ(audio.PlayingMusic(), "/game/media/RV_newsreel.mp3");
+  EXPECT_EQ(audio.PlayingMusic(), Media() + "/RV_newsreel.mp3");
 }
 
 TEST_F(Sound, MissingFilesPlayNothing) {

@@ -87,7 +87,7 @@ TEST(SoundMedia, EveryEffectIsAShortCleanMonoWav) {
 
 TEST(SoundMedia, MusicFilesAreLongEnoughMp3WithGaplessInfo) {
   for (const char* name : kMusicNames) {
-    std::string file = ToNativePath(name).substr(std::string("media/").size());
+    std::string file = NativePath(name).substr(std::string("media/").size());
     SCOPED_TRACE(file);
     Mp3Scan scan = ScanMp3(ReadAll(MediaPath(file)));
     ASSERT_TRUE(scan.valid);

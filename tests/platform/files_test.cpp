@@ -24,17 +24,9 @@ class TempFolder {
 }  // namespace
 
 TEST(Files, GameNamesMapToTheProgramFolder) {
-  std::string saved = GetProgramFolder();
-  SetProgramFolder("/opt/game/");
-  EXPECT_EQ(ProgramFilePath("media\\sfx\\switch.wav"), "/opt/game/media/sfx/switch.wav");
-  EXPECT_EQ(ProgramFilePath("\\media\\final.wrd"), "/opt/game/media/final.wrd");
-  EXPECT_EQ(ToNativePath("C\\save1.dat"), "C/save1.dat");
-  SetProgramFolder(saved);
-}
-
-TEST(Files, ProgramFolderIsTheExecutablesFolder) {
-  EXPECT_TRUE(fs::is_directory(GetProgramFolder()));
-  EXPECT_TRUE(fs::exists(fs::path(GetProgramFolder()) / "rv_platform_tests"));
+  const std::string folder = GetProgramFolder();
+  EXPECT_EQ(ProgramFilePath("media\\sfx\\switch.wav"), folder + "/media/sfx/switch.wav");
+  EXPECT_EQ(ProgramFilePath("\\media\\final.wrd"), folder + "/media/final.wrd");
 }
 
 TEST(Files, BoundedReadStopsAtTheLimit) {
