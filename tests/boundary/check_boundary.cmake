@@ -11,9 +11,12 @@ set(failures "")
 function(scan folder check_headers check_random)
   file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
   foreach(source ${sources})
-    # Read as a list of lines; semicolons would split a line, so they become commas first.
+    # Read as a list of lines; semicolons would split a line and square brackets join lines in a CMake
+    # list, so they are replaced first.
     file(READ ${source} text)
     string(REPLACE ";" "," text "${text}")
+    string(REPLACE "[" "(" text "${text}")
+    string(REPLACE "]" ")" text "${text}")
     string(REPLACE "\n" ";" lines "${text}")
     set(number 0)
     foreach(line IN LISTS lines)
