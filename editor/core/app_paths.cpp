@@ -1,6 +1,7 @@
 // Settings-file look-ups and the editor's folders.
 #include "editor/core/app_paths.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,8 +13,17 @@ namespace inkforge {
 namespace {
 
 std::string HomeFolder() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? home : "";
+  std::string home;
+  const char* env = std::getenv("HOME");
+  if (env && env[0] == '/') {
+    home = env;
+  } else if (passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/') {
+    home = entry->pw_dir;
+  } else {
+    home = "/tmp";
+  }
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  return home;
 }
 
 std::string Trim(const std::string& s) {
@@ -97,21 +107,48 @@ std::string RunningProgramFolder() {
 }
 
 std::string DocumentsFolder() {
+  // The same rules as the game's, so that both programs meet in one folder: the last usable
+  // XDG_DOCUMENTS_DIR line ("$HOME/..." or absolute, backslash escapes), not the home folder itself.
   std::string home = HomeFolder();
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   std::string config = xdg && *xdg == '/' ? std::string(xdg) : home + "/.config";
   std::ifstream in(config + "/user-dirs.dirs");
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::string key = "XDG_DOCUMENTS_DIR=";
-    if (line.rfind(key, 0) != 0) continue;
-    std::string value = Trim(line.substr(key.size()));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-    // A documents folder that is the home folder itself is what the user-dirs file says when none is set.
-    if (!value.empty() && value[0] == '/' && value != home && value != home + "/") return value;
+  std::string line, found;
+  for (int lines = 0; lines < 1000 && std::getline(in, line); ++lines) {
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, 17, "XDG_DOCUMENTS_DIR") != 0) continue;
+    size_t eq = line.find_first_not_of(" \t", start + 17);
+    if (eq == std::string::npos || line[eq] != '=') continue;
+    size_t q = line.find_first_not_of(" \t", eq + 1);
+    if (q == std::string::npos || line[q] != '"') continue;
+    std::string raw;
+    bool closed = false;
+    for (size_t i = q + 1; i < line.size(); ++i) {
+      if (line[i] == '\\' && i + 1 < line.size()) {
+        raw += line[++i];
+      } else if (line[i] == '"') {
+        closed = true;
+        break;
+      } else {
+        raw += line[i];
+      }
+    }
+    if (!closed) continue;
+    std::string path;
+    if (raw.rfind("$HOME", 0) == 0) {
+      std::string rest = raw.substr(5);
+      if (!rest.empty() && rest[0] != '/') continue;
+      path = home + rest;
+    } else if (!raw.empty() && raw[0] == '/') {
+      path = raw;
+    } else {
+      continue;
+    }
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path != home) found = path;
   }
-  return home + "/Documents";
+  if (!found.empty()) return found;
+  return (home == "/" ? "" : home) + "/Documents";
 }
 
 std::string MakeUserContentFolder(const std::string& documents) {

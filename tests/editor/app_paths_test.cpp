@@ -53,3 +53,30 @@ TEST(ShellLaunch, StartsDetachedInTheGivenFolder) {
   EXPECT_FALSE(LaunchDetached({dir.File("no-such-program")}, ""));
   EXPECT_EQ(FolderOf("/opt/rv/Rumorvale"), "/opt/rv");
 }
+
+TEST(AppPaths, DocumentsFolderFollowsTheUserDirsFile) {
+  TempFolder dir;
+  std::string oldHome = getenv("HOME") ? getenv("HOME") : "";
+  const char* oldConfig = getenv("XDG_CONFIG_HOME");
+  std::string savedConfig = oldConfig ? oldConfig : "";
+  setenv("HOME", dir.Path().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", dir.Path().c_str(), 1);
+  struct Case {
+    std::string file;
+    std::string folder;
+  } cases[] = {
+      {"", dir.Path() + "/Documents"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/My\\ Papers/\"\n", dir.Path() + "/My Papers"},
+      {"XDG_DOCUMENTS_DIR=\"/srv/docs\"\nXDG_DOCUMENTS_DIR=\"$HOME\"\n", "/srv/docs"},  // home itself is none
+      {"XDG_DOCUMENTS_DIR=\"relative\"\n", dir.Path() + "/Documents"},
+  };
+  for (const Case& c : cases) {
+    dir.Write("user-dirs.dirs", c.file);
+    EXPECT_EQ(DocumentsFolder(), c.folder) << c.file;
+  }
+  setenv("HOME", oldHome.c_str(), 1);
+  if (oldConfig)
+    setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+}
