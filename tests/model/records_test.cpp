@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "model/award.h"
 #include "model/company.h"
 #include "model/competitor.h"
 #include "model/finance_record.h"
@@ -209,6 +210,8 @@ TEST_F(Records, CompanyBlocksAndRoundTrip) {
   c->preferredRating = 4;
   std::strcpy(c->name, "Trail By Press");
   c->openLawsuits.push_back(new SLawsuit(c->leads[0], c));
+  if (c->awards.empty())
+    for (int kind = 0; kind < kAwardCount; ++kind) c->awards.push_back(CreateAward(kind));
 
   SSaveWriter w;
   c->Save(w, 1);
