@@ -1,0 +1,69 @@
+// Espionage and sabotage actions a paper can run against a competitor: price, risk, fine, ban and effect.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/serializable.h"
+
+class SCompany;
+class SGame;
+
+enum : uint32_t { kEspionage = 0, kSabotage = 1 };
+constexpr int kActionsPerKind = 6;
+
+class SSubversiveAction : public SSerializable {
+ public:
+  explicit SSubversiveAction(uint32_t kind = kEspionage) : kind(kind) {}
+
+  void Save(SSaveWriter& file, int companyIndex) override;
+  void Load(SSaveReader& file, int companyIndex) override;
+  virtual void Execute();
+
+  // Fills the table values of row index within kind (the risk by gDifficulty).
+  void Init(int index);
+  // Starts the action against target; refused (nothing charged) while the owner is banned.
+  void Start(SCompany* target);
+  // The weekly roll: true when not caught.
+  bool RollSuccess();
+  void HandleCaught();
+  // Chance of success in percent as the public-relations screen shows it (5 to 95).
+  int SuccessChance() const;
+  bool IsOneWeekAction() const { return kind == kSabotage && (index == 0 || index == 2 || index == 4); }
+  // After Load: turns the company references read from the file into pointers of the loaded game.
+  void ResolveReferences(SGame& game);
+
+  uint32_t kind = kEspionage;
+  uint8_t index = 0;
+  uint16_t cost = 0;          // thousands of dollars
+  uint8_t turnsNeeded = 1;
+  uint8_t risk = 0;           // percent, before bonuses
+  uint8_t banWeeks = 0;
+  uint16_t fine = 0;          // hundreds of dollars
+  uint8_t running = 0;
+  uint16_t moneyLoss = 0;     // the target's loss in thousands of dollars
+  uint8_t perceptionLoss = 0;
+  SCompany* target = nullptr;
+  SCompany* owner = nullptr;
+  std::string description;
+  std::string name;
+  uint8_t pendingUndo = 0;
+  uint32_t applied = 0;
+  uint32_t successes = 0;
+
+  // The references as read from a save file, until ResolveReferences (-1 player, 0..3 competitor, other none).
+  int32_t loadedTargetRef = 4;
+  int32_t loadedOwnerRef = -1;
+};
+
+// The fixed table of the twelve actions, by kind and index.
+struct SSubversiveActionRow {
+  const char* name;
+  uint16_t cost;            // thousands of dollars
+  uint8_t risk;             // difficulty 2 and 3; easy is 15 lower
+  uint8_t banWeeks;
+  uint16_t fine;            // hundreds of dollars
+  uint16_t moneyLoss;       // thousands of dollars
+  uint8_t perceptionLoss;
+  const char* description;
+};
+const SSubversiveActionRow& GetSubversiveActionRow(uint32_t kind, int index);
