@@ -2,13 +2,15 @@
 #include "engine/bitmap_manager.h"
 
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/bitmap_wrapper.h"
 #include "engine/bundle.h"
+#include "engine/display.h"
 #include "engine/text.h"
+#include "platform/core/clock.h"
 #include "platform/core/memory_load.h"
+#include "platform/core/platform.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/surface.h"
 
 int gMemoryLoadThreshold = 90;
@@ -28,18 +30,16 @@ std::function<std::unique_ptr<SSurface>(int, int)>& SurfaceFactory() {
   return factory;
 }
 
-std::string ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return ".";
-  return program.parent_path().string();
-}
 }  // namespace
 
 void SBitmapManager::SetClock(std::function<double()> clock) { Clock() = std::move(clock); }
 
 double SBitmapManager::Now() {
   if (Clock()) return Clock()();
+  if (gPlatform && gPlatform->clock) {
+    const double frequency = static_cast<double>(gPlatform->clock->Frequency());
+    return static_cast<double>(gPlatform->clock->Counter()) / (frequency > 0 ? frequency : 1.0);
+  }
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
@@ -51,12 +51,12 @@ void SBitmapManager::SetSurfaceFactory(std::function<std::unique_ptr<SSurface>(i
 std::unique_ptr<SSurface> SBitmapManager::CreateSurface(int width, int height) {
   ReleaseBackBufferDC();
   if (SurfaceFactory()) return SurfaceFactory()(width, height);
-  return std::make_unique<SSurface>(width, height);
+  return std::unique_ptr<SSurface>(CreateOffscreenSurface(width, height));
 }
 
 SBitmapManager::SBitmapManager() {
   gBitmapManager = this;
-  if (gProgramFolder.empty()) gProgramFolder = ProgramFolder();
+  if (gProgramFolder.empty()) gProgramFolder = GetProgramFolder();
 }
 
 SBitmapManager::~SBitmapManager() {
@@ -81,10 +81,7 @@ void DestroyBitmapManager() { delete gBitmapManager; }
 
 void SBitmapManager::LoadBundle(const char* name) {
   // The game names its bundles as "media\x.bld".
-  std::string relative = name ? name : "";
-  for (char& ch : relative)
-    if (ch == '\\') ch = '/';
-  LoadBundleFromPath(gProgramFolder + "/" + relative);
+  LoadBundleFromPath(gProgramFolder + "/" + NativePath(name ? name : ""));
 }
 
 void SBitmapManager::LoadBundleFromPath(const std::string& path) {

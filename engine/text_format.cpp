@@ -27,7 +27,8 @@ std::string Group(const std::string& plain, int decimals) {
     while (i < plain.size() && plain[i] >= '0' && plain[i] <= '9') fraction.push_back(plain[i++]);
   }
   if (i != plain.size() || whole.empty()) return plain;  // nan, inf: shown as printed
-  std::string digits = whole + fraction;
+  std::string digits = whole;
+  digits += fraction;
   const size_t keep = whole.size() + static_cast<size_t>(decimals);
   if (digits.size() < keep) digits.append(keep - digits.size(), '0');
   const bool roundUp = digits.size() > keep && digits[keep] >= '5';
@@ -48,17 +49,13 @@ std::string Group(const std::string& plain, int decimals) {
         break;
       }
     }
-    if (digits.empty()) {
-      digits = "1";
-      wholeSize = 1;
-    }
   }
   std::string intPart = digits.substr(0, wholeSize);
   const std::string fracPart = digits.substr(wholeSize);
   size_t lead = 0;
   while (lead + 1 < intPart.size() && intPart[lead] == '0') ++lead;
   intPart.erase(0, lead);
-  if (intPart.empty()) intPart = "0";
+  if (intPart.empty()) intPart.push_back('0');
   std::string grouped;
   for (size_t k = 0; k < intPart.size(); ++k) {
     if (k > 0 && (intPart.size() - k) % 3 == 0) grouped.push_back(',');
@@ -67,7 +64,10 @@ std::string Group(const std::string& plain, int decimals) {
   bool zero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
   std::string out = negative && !zero ? "-" : "";
   out += grouped;
-  if (decimals > 0) out += "." + fracPart;
+  if (decimals > 0) {
+    out.push_back('.');
+    out += fracPart;
+  }
   return out;
 }
 }  // namespace
@@ -76,4 +76,8 @@ std::string FormatFloat(double value, int decimals) { return Group(Printed("%f",
 
 std::string FormatInt(int value, int decimals) { return Group(std::to_string(value), decimals); }
 
-std::string FormatMoney(float value) { return "$" + FormatFloat(value, 2); }
+std::string FormatMoney(float value) {
+  std::string out(1, '$');
+  out += FormatFloat(value, 2);
+  return out;
+}
