@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/sound.h"
 #include "platform/core/input_device.h"
 #include "platform/core/platform.h"
 #include "platform/core/us_keyboard.h"
@@ -186,8 +187,7 @@ bool WasRectClicked(int button, const SRect* rect, bool ignoreCapture, const cha
   if (gClickReleased[button]) {
     if (!inRect) return false;
     gClickReleased[button] = 0;
-    // sound: PlaySoundEffect(sound) goes here
-    (void)sound;
+    PlaySoundEffect(sound);
     return true;
   }
   if (ButtonDown(button) && inRect) {

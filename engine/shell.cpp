@@ -9,6 +9,8 @@
 #include "engine/display.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/sound.h"
+#include "platform/core/audio.h"
 #include "platform/core/clock.h"
 #include "platform/core/display_device.h"
 #include "platform/core/input_device.h"
@@ -64,13 +66,13 @@ void MainWindowProc(const SWindowEvent& event) {
 
 void OnActivate() {
   gAppActive = 1;
-  // sound: gSoundEnabled = 1 and the remembered music restarted (PlayMusic) go here
+  ResumeSoundOnActivate();
   gInputActive = 1;
 }
 
 void OnKillFocus() {
   gAppActive = 0;
-  // sound: gSoundEnabled = 0 and the music stream stopped and freed go here
+  SuspendSoundOnFocusLoss();
   ClearClickState();
   gInputActive = 0;
 }
@@ -146,7 +148,7 @@ void Shutdown() {
   DestroyBitmapManager();
   ReleaseDisplay();
   ReleaseInput();
-  // sound: the music stream stopped and freed, then the sound device closed, go here
+  ShutdownSound();
   if (gMainWindow) {
     gMainWindow->Destroy();
     gMainWindow = nullptr;
@@ -165,7 +167,9 @@ bool StartGame(SPlatform& platform, const SShellHooks& hooks) {
     Shutdown();
     return false;
   }
-  // sound: InitSound() goes here (a missing audio device is not fatal)
+  // A missing sound device is not fatal: the game runs silent.
+  SetAudioDevice(platform.audio);
+  InitSound(gMainWindow);
   if (!InitDisplay()) {
     ReportStartupFailure("open the display", platform.display ? platform.display->LastError() : "");
     Shutdown();
@@ -212,4 +216,5 @@ void ResetShellForTests() {
   gQuitRequested = 0;
   gFrameTime = 0.0;
   ResetQuitSignal();
+  gPlatform = nullptr;
 }

@@ -6,12 +6,14 @@ class SWindow;
 class SDisplayDevice;
 class SInputDevice;
 class SClock;
+class SAudioDevice;
 
 struct SPlatform {
   SWindow* window = nullptr;
   SDisplayDevice* display = nullptr;
   SInputDevice* input = nullptr;
   SClock* clock = nullptr;
+  SAudioDevice* audio = nullptr;  // null: the game runs silent
 };
 
 extern SPlatform* gPlatform;

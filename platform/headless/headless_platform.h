@@ -2,6 +2,7 @@
 // frames through the real shell with it, in milliseconds.
 #pragma once
 #include "platform/core/platform.h"
+#include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_window.h"
@@ -14,6 +15,7 @@ class SHeadlessPlatform {
     platform.display = &display;
     platform.input = &input;
     platform.clock = &clock;
+    platform.audio = &audio;
   }
   SHeadlessPlatform(const SHeadlessPlatform&) = delete;
   SHeadlessPlatform& operator=(const SHeadlessPlatform&) = delete;
@@ -22,5 +24,6 @@ class SHeadlessPlatform {
   SHeadlessDisplay display;
   SHeadlessInput input;
   SManualClock clock;
+  SHeadlessAudio audio;
   SPlatform platform;
 };
