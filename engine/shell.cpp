@@ -1,0 +1,217 @@
+// The shell: start-up, the frame and shutdown.
+#include "engine/shell.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/display.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/sound.h"
+#include "platform/core/audio.h"
+#include "platform/core/clock.h"
+#include "platform/core/display_device.h"
+#include "platform/core/input_device.h"
+#include "platform/core/platform.h"
+#include "platform/core/quit_signal.h"
+
+SWindow* gMainWindow = nullptr;
+uint8_t gAppActive = 1;
+uint8_t gQuitRequested = 0;
+SNode* gRootNode = nullptr;
+SNode* gScreenQueue = nullptr;
+double gTimerFrequency = 1.0;
+double gTimerLast = 0.0;
+double gFrameTime = 0.0;
+SShellHooks gShellHooks;
+
+namespace {
+
+bool gShutdownDone = false;
+bool gLoopDone = false;
+
+double ReadCounter() { return gPlatform && gPlatform->clock ? static_cast<double>(gPlatform->clock->Counter()) : 0.0; }
+
+void ReportStartupFailure(const char* what, const std::string& detail) {
+  if (detail.empty())
+    std::fprintf(stderr, "Rumorvale: cannot %s\n", what);
+  else
+    std::fprintf(stderr, "Rumorvale: cannot %s: %s\n", what, detail.c_str());
+}
+
+}  // namespace
+
+bool CreateMainWindow(const char* title) {
+  if (!gPlatform || !gPlatform->window) return false;
+  if (!gPlatform->window->Create(title, kScreenWidth, kScreenHeight)) return false;
+  gMainWindow = gPlatform->window;
+  return true;
+}
+
+void MainWindowProc(const SWindowEvent& event) {
+  switch (event.type) {
+    case SWindowEventType::Destroy:
+      Shutdown();
+      break;
+    case SWindowEventType::Activate:
+      OnActivate();
+      break;
+    case SWindowEventType::KillFocus:
+      OnKillFocus();
+      break;
+  }
+}
+
+void OnActivate() {
+  gAppActive = 1;
+  ResumeSoundOnActivate();
+  gInputActive = 1;
+}
+
+void OnKillFocus() {
+  gAppActive = 0;
+  SuspendSoundOnFocusLoss();
+  ClearClickState();
+  gInputActive = 0;
+}
+
+double UpdateFrameTime() {
+  const double counter = ReadCounter();
+  gFrameTime = (counter - gTimerLast) / gTimerFrequency;
+  gTimerLast = counter;
+  return gFrameTime;
+}
+
+void BuildNodeTree() {
+  gRootNode = new SNode(Concurrent);
+  gScreenQueue = new SNode(Concurrent);
+  gRootNode->AddChild(gScreenQueue);
+  // The cursor node; updated after the screen queue, so the cursor is drawn over every screen.
+  // stock nodes: the SMouseCursor replaces this plain node
+  SNode* cursor = new SNode(Concurrent);
+  gRootNode->AddChild(cursor);
+}
+
+void InitGame() {
+  if (gPlatform && gPlatform->clock) {
+    const double frequency = static_cast<double>(gPlatform->clock->Frequency());
+    gTimerFrequency = frequency > 0.0 ? frequency : 1.0;
+  }
+  gTimerLast = ReadCounter();
+  // pictures: RegisterType("SBitmapWrapper", 36, ReadBitmapWrapper, ...) goes here
+  // pictures: LoadBundle("media\\dialog-logo-mast.bld") and LoadBundle("media\\menus M-O.bld") go here
+  BuildNodeTree();
+  // stock nodes: the three SSplashScreen nodes (2 "rating splash screen", 0 "Quillfern", 1 "MWK") go here
+  // words: OpenWordFile("media\\final.wrd") goes here
+  if (gShellHooks.makeMainMenu) {
+    if (SNode* menu = gShellHooks.makeMainMenu()) gScreenQueue->AddChild(menu);
+  }
+  UpdateFrameTime();
+  if (gPlatform && gPlatform->display) gPlatform->display->GetGammaRamp(gGammaRamp);
+}
+
+void RunFrame() {
+  if (gShutdownDone) return;
+  if (gQuitRequested) {
+    Shutdown();
+    return;
+  }
+  if (!gDisplayReady || !gAppActive || !gInputReady) return;
+  PollInput();
+  const double dt = UpdateFrameTime();
+  gRootNode->Update(kUpdateFrame, dt);
+  if (gShellHooks.cheatDialogAllowed && gShellHooks.makeCheatDialog && gShellHooks.cheatDialogAllowed() &&
+      ((gKeyState[kScanLeftCtrl] & 0x80) || (gKeyState[kScanRightCtrl] & 0x80)) && WasKeyPressed(kScanC)) {
+    if (SNode* dialog = gShellHooks.makeCheatDialog()) {
+      gScreenQueue->AddChild(dialog);
+      dialog->Start();
+    }
+  }
+  PresentFrame();
+}
+
+void Shutdown() {
+  if (gShutdownDone) return;
+  gShutdownDone = true;
+  gAppActive = 0;
+  if (gDisplayReady && gPlatform && gPlatform->display) gPlatform->display->SetGammaRamp(gStartupGammaRamp);
+  // words: CloseWordFile() goes here
+  if (gRootNode) {
+    gRootNode->End();
+    gRootNode->Destroy(true);
+    gRootNode = nullptr;
+    gScreenQueue = nullptr;
+  }
+  // pictures: the bitmap cache destroyed (delete GetBitmapManager()) goes here
+  ReleaseDisplay();
+  ReleaseInput();
+  ShutdownSound();
+  if (gMainWindow) {
+    gMainWindow->Destroy();
+    gMainWindow = nullptr;
+  }
+  gLoopDone = true;
+}
+
+bool IsMessageLoopDone() { return gLoopDone; }
+
+bool StartGame(SPlatform& platform, const SShellHooks& hooks) {
+  gPlatform = &platform;
+  gShellHooks = hooks;
+  InstallQuitSignalHandlers();
+  if (!CreateMainWindow("Rumorvale")) {
+    ReportStartupFailure("open the game window", platform.window ? platform.window->LastError() : "");
+    Shutdown();
+    return false;
+  }
+  // A missing sound device is not fatal: the game runs silent.
+  SetAudioDevice(platform.audio);
+  InitSound(gMainWindow);
+  if (!InitDisplay()) {
+    ReportStartupFailure("open the display", platform.display ? platform.display->LastError() : "");
+    Shutdown();
+    return false;
+  }
+  if (!InitInput()) {
+    ReportStartupFailure("open the keyboard and mouse", platform.input ? platform.input->LastError() : "");
+    Shutdown();
+    return false;
+  }
+  InitGame();
+  return true;
+}
+
+bool PumpMessages() {
+  if (gLoopDone) return false;
+  if (QuitSignalReceived()) {
+    MainWindowProc({SWindowEventType::Destroy});
+    return false;
+  }
+  bool wait = !gAppActive;
+  SWindowEvent event;
+  while (!gLoopDone && gMainWindow && gMainWindow->NextEvent(event, wait)) {
+    MainWindowProc(event);
+    wait = false;
+  }
+  if (gLoopDone) return false;
+  RunFrame();
+  return !gLoopDone;
+}
+
+int RunGame(SPlatform& platform, const SShellHooks& hooks) {
+  if (!StartGame(platform, hooks)) return 1;
+  while (PumpMessages()) {
+  }
+  return 0;
+}
+
+void ResetShellForTests() {
+  Shutdown();
+  gShutdownDone = false;
+  gLoopDone = false;
+  gAppActive = 1;
+  gQuitRequested = 0;
+  gFrameTime = 0.0;
+  ResetQuitSignal();
+  gPlatform = nullptr;
+}

@@ -1,0 +1,112 @@
+// The one game: mode object, turn counter, the player's paper and four competitors, applicants, the
+// freelance offer, the archive of published issues, finance records and the events.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "model/random_event.h"
+#include "model/randomness.h"
+#include "model/risk_event.h"
+#include "model/serializable.h"
+
+class SAward;
+class SCompany;
+class SCompetitor;
+class SFinanceRecord;
+class SIssue;
+class SLead;
+class SScenario;
+class SStaffMember;
+class SSubversiveAction;
+
+constexpr int kCompetitorSlots = 4;
+constexpr int kPlayerIndex = -1;
+
+// 0 free play, 1 scenario, 2 enterprise, 3 tutorial.
+extern uint32_t gGameMode;
+// 1 easy, 2 normal, 3 hard.
+extern uint32_t gDifficulty;
+extern uint8_t gCheatUsed;
+
+class SGame : public SSerializable {
+ public:
+  // The default game (free play without a mode object).
+  SGame();
+  // A new game from a mode object's starting settings; the game takes the mode object.
+  static SGame* SGameForMode(SScenario* mode);
+  // The shell that a saved game is read into.
+  static SGame* SGameEmpty();
+  ~SGame() override;
+  SGame(const SGame&) = delete;
+  SGame& operator=(const SGame&) = delete;
+
+  SScenario* modeObject = nullptr;
+  uint8_t scenarioBriefingPending = 0;
+  uint8_t enterpriseBriefingPending = 0;
+  uint32_t competitorCount = kCompetitorSlots;
+  uint8_t weekEnded = 0;
+  uint32_t publishingDue = 0;
+  uint32_t turn = 0;
+  uint8_t eventPending = 0;
+  std::vector<SLead*> freelanceLeads;
+  std::vector<SStaffMember*> applicants;
+  std::vector<SIssue*> archive;
+  SCompany* player = nullptr;
+  SCompetitor* competitors[kCompetitorSlots] = {};
+  std::vector<SAward*> spareAwards;
+  std::vector<SFinanceRecord*> financeRecords;
+  SFinanceRecord* currentFinance = nullptr;
+  SRandomEvent randomEvent;
+  SRiskEvent riskEvent;
+  SSubversiveAction* lastSubversiveAction = nullptr;
+
+  void Initialize();
+
+  // The paper of a company index: -1 the player, 0..3 a competitor slot; null for any other index.
+  SCompany* Company(int index) const;
+  // -1 for the player company, 0 to 3 for a competitor slot, -2 for any other pointer.
+  int FindCompanyIndex(const SCompany* company) const;
+  // A newspaper identity 0..14 used neither by the player nor by competitors 0..n-1; -1 when none.
+  int32_t PickFreeMastheadIndex(int n) const;
+
+  // The turn cycle.
+  void AdvanceTurn();
+  void ClearBonusBlocks();
+  void ApplyItemBonuses();
+  void ApplyAwardRewards();
+  void TurnOverApplicants();
+  void RunStaffDay();
+  void CountDownLawsuits();
+  void RefreshFreelanceLeads();
+  void ReleaseAllStaff();
+  void RaiseLawsuits();
+  void AgeLeads();
+  void CloseDecidedLawsuits();
+  void AddWeeklyLeads();
+  void FillApplicants();
+
+  // The publishing steps, run by the publishing commit after AdvanceTurn, in this order.
+  void ComputeWeeklySales();
+  void ComputeSubscribers();
+  void RankPapersBySales();
+  // Market size of a paper by difficulty, pages and size level.
+  static int32_t MarketSize(const SCompany* paper);
+
+  // Defined with the shop items, awards and subversive actions.
+  void CreateShopItems(int competitorCount);
+  void CreateAwards(SGame* game, int competitorCount);
+  void ProgressPlayerActions();
+  void UpdatePlayerAwards();
+  void TallySalesStreak();
+
+ private:
+  struct SEmptyTag {};
+  explicit SGame(SEmptyTag);
+  void InstallAsCurrent();
+  void StartPublishingStep();
+};
+
+// The current game, built as the default game on first use.
+extern SGame* gGame;
+SGame* GetGame();
+void DeleteGame();

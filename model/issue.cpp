@@ -1,0 +1,183 @@
+// Issues: placing stories, the quality and page scores, demand and sales, and the issue's saved record.
+#include "model/issue.h"
+
+#include <algorithm>
+
+#include "model/game.h"
+#include "model/lead.h"
+
+namespace {
+
+constexpr uint32_t kUnsigned10 = 10;
+constexpr uint32_t kUnsigned100 = 100;
+
+// Ratings compare as unsigned numbers, so a negative value counts as above the cap.
+int32_t Cap10(int32_t v) { return static_cast<uint32_t>(v) > kUnsigned10 ? 10 : v; }
+int32_t Cap100(int32_t v) { return static_cast<uint32_t>(v) > kUnsigned100 ? 100 : v; }
+
+int32_t Limit(int32_t v, int32_t low, int32_t high) { return std::min(std::max(v, low), high); }
+
+}  // namespace
+
+SIssue::SIssue() = default;
+
+SIssue::SIssue(int32_t paperIdentity, uint32_t pageCount, float coverPrice)
+    : price(coverPrice), pages(pageCount), identity(paperIdentity) {
+  number = gGame ? gGame->turn / 6 + 1 : 1;
+}
+
+SIssue::~SIssue() {
+  for (SLead*& story : stories) {
+    delete story;
+    story = nullptr;
+  }
+}
+
+int SIssue::UsedSlots() const { return static_cast<int>(std::min<uint32_t>(2 * pages, kIssueSlots)); }
+
+void SIssue::PlaceStory(SLead* lead, int slot) {
+  if (!lead || slot < 0 || slot >= kIssueSlots || stories[slot]) return;
+  lead->placed = 1;
+  const SPhoto* p = lead->SelectedPhoto();
+  SLead* story = new SLead();
+  story->ratingA = Limit(Cap10(lead->ratingA) + (p ? Cap10(p->ratingA) : 0), 0, 10);
+  story->ratingB = Limit(Cap10(lead->ratingB) + (p ? Cap10(p->ratingB) : 0), 0, 10);
+  story->ratingC = Limit(Cap10(lead->ratingC) + (p ? Cap10(p->ratingC) : 0), 0, 10);
+  story->ratingD = Limit(Cap10(lead->ratingD) + (p ? Cap10(p->ratingD) : 0), 0, 10);
+  story->truth = Limit(Cap100(lead->truth) + (p ? Cap100(p->truth) : 0), 0, 100);
+  story->difficulty = lead->difficulty;
+  story->startDifficulty = lead->startDifficulty;
+  story->placed = lead->placed;
+  story->storyText = lead->storyText;
+  story->photos = lead->photos;  // shared: the published copy keeps the photos alive
+  story->userStoryIndex = lead->userStoryIndex;
+  story->selectedPhoto = lead->selectedPhoto;
+  stories[slot] = story;
+}
+
+double SIssue::ComputeQuality() const {
+  const int n = UsedSlots();
+  if (n <= 0) return 0.0;
+  double sum = 0.0;
+  for (int s = 0; s < n; ++s) {
+    const SLead* story = stories[s];
+    if (!story) continue;
+    sum += static_cast<double>(story->ratingA + story->ratingB + story->ratingC + story->ratingD) *
+           std::max(story->startDifficulty, 3) * 0.25;
+  }
+  return (1.0 / n) * sum;
+}
+
+float SIssue::PageScore(int page) const {
+  if (page < 0 || 2 * page + 1 >= kIssueSlots) return 0.0f;
+  double sum = 0.0;
+  for (int s = 2 * page; s <= 2 * page + 1; ++s) {
+    const SLead* story = stories[s];
+    if (!story) continue;
+    sum += static_cast<double>(Cap10(story->ratingA) + Cap10(story->ratingB) + Cap10(story->ratingC) +
+                               Cap10(story->ratingD)) *
+           story->startDifficulty * 0.25;
+  }
+  return static_cast<float>(0.5 * sum);
+}
+
+int32_t SIssue::AverageTruth() const {
+  int32_t sum = 0, filled = 0;
+  for (int s = 0; s < UsedSlots(); ++s) {
+    if (!stories[s]) continue;
+    sum += Cap100(stories[s]->truth);
+    ++filled;
+  }
+  return filled ? sum / filled : 0;
+}
+
+float SIssue::RatingDemand(const float weights[4], const int32_t totals[4], int32_t marketSize,
+                           float factor) const {
+  int32_t sums[4] = {0, 0, 0, 0};
+  for (int s = 0; s < UsedSlots(); ++s) {
+    const SLead* story = stories[s];
+    if (!story) continue;
+    sums[0] += Cap10(story->ratingA);
+    sums[1] += Cap10(story->ratingB);
+    sums[2] += Cap10(story->ratingC);
+    sums[3] += Cap10(story->ratingD);
+  }
+  double demand = 0.0;
+  for (int k = 0; k < 4; ++k) {
+    if (totals[k] == 0) continue;
+    demand += static_cast<double>(sums[k]) / totals[k] * (weights[k] * 0.01) * marketSize * factor;
+  }
+  return static_cast<float>(demand);
+}
+
+double SIssue::FairPrice(int32_t fame, int32_t perception) const {
+  double front = 0.5 + 0.005 * PageScore(0);
+  return front * (3 + 0.1 * fame) + (0.01 * perception - 0.5);
+}
+
+void SIssue::ComputeSales(const float weights[4], const int32_t totals[4], int32_t marketSize, int32_t fame,
+                          int32_t perception) {
+  double demand = RatingDemand(weights, totals, marketSize, 1.0f);
+  double fair = FairPrice(fame, perception);
+  if (fair >= price) {
+    sales = static_cast<int32_t>(demand);
+  } else if (price > 0) {
+    sales = static_cast<int32_t>(demand * fair / price);
+  } else {
+    sales = 0;  // a free issue that readers still find too dear: nothing to divide by
+  }
+}
+
+float ApplyPageCountFactor(const SIssue* issue, float value) {
+  if (!issue) return value;
+  switch (issue->pages) {
+    case 2: return static_cast<float>(value * 0.5);
+    case 4: return static_cast<float>(value * 0.85);
+    case 6: return static_cast<float>(value * 1.25);
+    case 8: return static_cast<float>(value * 1.75);
+    case 10: return static_cast<float>(value * 2.5);
+    default: return value;
+  }
+}
+
+void SIssue::Save(SSaveWriter& file, int companyIndex) {
+  file.F32(price);
+  file.U32(pages);
+  file.S32(sales);
+  file.S32(subscribers);
+  file.U32(spare);
+  file.U32(number);
+  file.S32(identity);
+  uint32_t filled = 0;
+  for (const SLead* story : stories)
+    if (story) ++filled;
+  file.U32(filled);
+  for (SLead* story : stories) {
+    if (!story) {
+      file.U8(1);
+    } else {
+      file.U8(0);
+      story->Save(file, companyIndex);
+    }
+  }
+}
+
+void SIssue::Load(SSaveReader& file, int companyIndex) {
+  for (SLead*& story : stories) {
+    delete story;
+    story = nullptr;
+  }
+  price = file.F32();
+  pages = file.U32();
+  sales = file.S32();
+  subscribers = file.S32();
+  spare = file.U32();
+  number = file.U32();
+  identity = file.S32();
+  file.U32();  // filled-slot count, informational
+  for (SLead*& story : stories) {
+    uint8_t empty = file.U8();
+    if (!file.Ok()) break;
+    if (empty == 0) story = SLead::CreateFromFile(file, companyIndex);
+  }
+}

@@ -1,0 +1,49 @@
+// One week's edition of a paper: twenty story slots (two per page), price, sales and subscribers.
+#pragma once
+#include <cstdint>
+
+#include "model/serializable.h"
+
+class SLead;
+
+constexpr int kIssueSlots = 20;
+
+class SIssue : public SSerializable {
+ public:
+  // An empty issue for loading.
+  SIssue();
+  // A new empty issue numbered after the game's current week.
+  SIssue(int32_t identity, uint32_t pages, float price);
+  ~SIssue() override;
+  SIssue(const SIssue&) = delete;
+  SIssue& operator=(const SIssue&) = delete;
+
+  SLead* stories[kIssueSlots] = {};
+  float price = 0;
+  uint32_t pages = 0;
+  int32_t sales = 0;
+  int32_t subscribers = 0;
+  uint32_t spare = 0;
+  uint32_t number = 0;
+  int32_t identity = 0;
+
+  // Marks the lead placed and puts a story copy of it (its ratings plus the selected photo's) in the slot.
+  // An occupied or out-of-range slot is left alone.
+  void PlaceStory(SLead* lead, int slot);
+  double ComputeQuality() const;
+  float PageScore(int page) const;
+  int32_t AverageTruth() const;
+  float RatingDemand(const float weights[4], const int32_t totals[4], int32_t marketSize, float factor) const;
+  // The price readers accept, from the front page, fame and perception.
+  double FairPrice(int32_t fame, int32_t perception) const;
+  void ComputeSales(const float weights[4], const int32_t totals[4], int32_t marketSize, int32_t fame,
+                    int32_t perception);
+  // The number of slots in use on this issue's pages (2 x pages, at most twenty).
+  int UsedSlots() const;
+
+  void Save(SSaveWriter& file, int companyIndex) override;
+  void Load(SSaveReader& file, int companyIndex) override;
+};
+
+// Scales a score by the issue's page count: x0.5, 0.85, 1.25, 1.75, 2.5 for 2 to 10 pages.
+float ApplyPageCountFactor(const SIssue* issue, float value);

@@ -1,0 +1,230 @@
+// Lead generation, the rating setters, photo selection, the text accessors and the lead's saved record.
+#include "model/lead.h"
+
+#include <algorithm>
+
+#include "model/company.h"
+#include "model/competitor.h"
+#include "model/game.h"
+#include "model/player_stories.h"
+#include "model/tutorial.h"
+
+const char* const gLeadStateIcons[6] = {
+    "examined lead icon",       "new lead icon",   "new lead blank icon", "limited time lead icon",
+    "examined-dying lead icon", "dead lead icon",
+};
+
+namespace {
+
+constexpr uint32_t kMaxPhotosOnFile = 4096;
+constexpr size_t kPhotoRecordBytes = 21;
+
+int32_t Clamp(int32_t v, int32_t low, int32_t high) { return std::min(std::max(v, low), high); }
+int32_t Cap(int32_t v, int32_t cap) { return std::min(v, cap); }
+
+}  // namespace
+
+SLead::SLead() { storyText.Reset(); }
+
+SLead::~SLead() {
+  // A bought freelance lead is also listed in the week's offer; leave no dangling entry there.
+  if (purchased && gGame) {
+    auto& offer = gGame->freelanceLeads;
+    offer.erase(std::remove(offer.begin(), offer.end(), this), offer.end());
+  }
+}
+
+SLead* SLead::CreateFromFile(SSaveReader& file, int companyIndex) {
+  SLead* lead = new SLead();
+  lead->Load(file, companyIndex);
+  return lead;
+}
+
+void SLead::SetRatingA(int32_t value) { ratingA = Clamp(value, 0, 10); }
+void SLead::SetRatingB(int32_t value) { ratingB = Clamp(value, 0, 10); }
+void SLead::SetRatingC(int32_t value) { ratingC = Clamp(value, 0, 10); }
+void SLead::SetRatingD(int32_t value) { ratingD = Clamp(value, 0, 10); }
+
+void SLead::Generate(int companyIndex) {
+  userStoryIndex = -1;
+  if (gGameMode != 3) {
+    SUserContent& store = GetUserContent();
+    if (store.enabled) {
+      int32_t n = store.count;
+      int draw = n <= 15 ? RandomNumber(21) : RandomNumber(9);
+      if (draw == 2) userStoryIndex = RandomBetween(0, n - 1);
+    }
+  }
+  SCompany* company = gGame ? gGame->Company(companyIndex) : nullptr;
+  const SCompanyCounters zero{};
+  const SCompanyCounters& bonuses = company ? static_cast<const SCompanyCounters&>(*company) : zero;
+
+  purchased = 0;
+  storyText.Generate();
+  photos.clear();
+  photoTakenLastTurn = 0;
+  state = kLeadNew;
+  weeksLeft = 4;
+  placed = 0;
+  startDifficulty = Clamp(1 + RandomNumber(10), 1, 10);
+
+  ratingA = ratingB = ratingC = ratingD = 0;
+  truth = 5 * (11 - startDifficulty);
+  if (RandomNumber(101) > 75) truth += bonuses.truthBonus;
+  if (RandomNumber(101) > 75) ratingA += bonuses.leadBonusA;
+  if (RandomNumber(101) > 75) ratingB += bonuses.leadBonusB;
+  if (RandomNumber(101) > 75) ratingC += bonuses.leadBonusC;
+  if (RandomNumber(101) > 75) ratingD += bonuses.leadBonusD;
+
+  difficulty = startDifficulty;
+  if (RandomNumber(101) > 75) difficulty -= bonuses.difficultyBonus;
+  difficulty = Clamp(difficulty, 0, 10);
+  untouched = 1;
+
+  auto photo = std::make_shared<SPhoto>();
+  photo->Compose(storyText);
+  if (!(gGameMode == 3 && gTutorialLesson == 2)) {
+    photo->startPhoto = 1;
+    photos.push_back(std::move(photo));
+  }
+  selectedPhoto = 0;
+  photographerAssigned = 0;
+  reporterAssigned = 0;
+  prevRatingA = prevRatingB = prevRatingC = prevRatingD = 0;
+  prevTruth = truth;
+}
+
+void SLead::EnsurePhoto() {
+  if (!photos.empty()) return;
+  auto photo = std::make_shared<SPhoto>();
+  photo->Compose(storyText);
+  photo->ratingA = photo->ratingB = photo->ratingC = photo->ratingD = 0;
+  photo->truth = 0;
+  photos.push_back(std::move(photo));
+  selectedPhoto = 0;
+}
+
+void SLead::SelectBestPhoto() {
+  EnsurePhoto();
+  if (selectedPhoto < 0 || static_cast<size_t>(selectedPhoto) >= photos.size()) selectedPhoto = 0;
+  auto score = [](const SPhoto& p) {
+    return Cap(p.ratingA, 10) + Cap(p.ratingB, 10) + Cap(p.ratingC, 10) + Cap(p.ratingD, 10) +
+           Cap(p.truth, 100);
+  };
+  int best = score(*photos[selectedPhoto]);
+  for (size_t i = 0; i < photos.size(); ++i) {
+    int s = score(*photos[i]);
+    if (s > best) {
+      best = s;
+      selectedPhoto = static_cast<int32_t>(i);
+    }
+  }
+}
+
+bool SLead::IsPerfectStory() {
+  EnsurePhoto();
+  const SPhoto* p = SelectedPhoto();
+  auto rating = [](int32_t a, int32_t b) { return Cap(a, 10) + Cap(b, 10) >= 10; };
+  if (!p) return false;
+  return rating(ratingA, p->ratingA) && rating(ratingB, p->ratingB) && rating(ratingC, p->ratingC) &&
+         rating(ratingD, p->ratingD) && Cap(truth, 100) + Cap(p->truth, 100) >= 100;
+}
+
+SPhoto* SLead::SelectedPhoto() const {
+  if (selectedPhoto < 0 || static_cast<size_t>(selectedPhoto) >= photos.size()) return nullptr;
+  return photos[selectedPhoto].get();
+}
+
+const char* SLead::GetHeadline() const {
+  if (userStoryIndex >= 0) {
+    SUserContent& store = GetUserContent();
+    if (store.Names(userStoryIndex)) return store.Headline(userStoryIndex);
+  }
+  return storyText.Headline();
+}
+
+const char* SLead::GetStoryBody() const {
+  if (userStoryIndex >= 0) {
+    SUserContent& store = GetUserContent();
+    if (store.Names(userStoryIndex)) return store.Body(userStoryIndex);
+  }
+  return storyText.Body();
+}
+
+void SLead::Save(SSaveWriter& file, int companyIndex) {
+  // The 50-byte block, alignment bytes written as zeros.
+  file.S32(state);
+  file.U8(photoTakenLastTurn);
+  file.U8(0);
+  file.U8(0);
+  file.U8(0);
+  file.S32(selectedPhoto);
+  file.F32(price);
+  file.U8(untouched);
+  file.U8(placed);
+  file.U8(photographerAssigned);
+  file.U8(reporterAssigned);
+  file.S32(weeksLeft);
+  file.S32(startDifficulty);
+  file.S32(difficulty);
+  file.S32(prevTruth);
+  file.S32(prevRatingA);
+  file.S32(prevRatingB);
+  file.S32(prevRatingC);
+  file.U8(static_cast<uint8_t>(prevRatingD & 0xFF));
+  file.U8(static_cast<uint8_t>((prevRatingD >> 8) & 0xFF));
+
+  storyText.Save(file, companyIndex);
+  file.S32(ratingA);
+  file.S32(ratingB);
+  file.S32(ratingC);
+  file.S32(ratingD);
+  file.S32(truth);
+  file.U32(static_cast<uint32_t>(photos.size()));
+  for (const SPhotoPtr& photo : photos) photo->SaveRecord(file);
+  file.U8(purchased);
+  file.S32(userStoryIndex);
+}
+
+void SLead::Load(SSaveReader& file, int companyIndex) {
+  state = file.S32();
+  photoTakenLastTurn = file.U8();
+  file.U8();
+  file.U8();
+  file.U8();
+  selectedPhoto = file.S32();
+  price = file.F32();
+  untouched = file.U8();
+  placed = file.U8();
+  photographerAssigned = file.U8();
+  reporterAssigned = file.U8();
+  weeksLeft = file.S32();
+  startDifficulty = file.S32();
+  difficulty = file.S32();
+  prevTruth = file.S32();
+  prevRatingA = file.S32();
+  prevRatingB = file.S32();
+  prevRatingC = file.S32();
+  uint32_t low = file.U8();
+  uint32_t high = file.U8();
+  prevRatingD = static_cast<int32_t>(low | high << 8);
+
+  storyText.Load(file, companyIndex);
+  ratingA = file.S32();
+  ratingB = file.S32();
+  ratingC = file.S32();
+  ratingD = file.S32();
+  truth = file.S32();
+
+  photos.clear();
+  uint32_t count = 0;
+  file.Count(count, kMaxPhotosOnFile, kPhotoRecordBytes);
+  for (uint32_t i = 0; i < count && file.Ok(); ++i) {
+    SPhotoPtr photo = SPhoto::LoadFromFile(file);
+    photo->Compose(storyText);
+    photos.push_back(std::move(photo));
+  }
+  purchased = file.U8();
+  userStoryIndex = file.S32();
+  if (userStoryIndex < 0 || userStoryIndex >= GetUserContent().count) userStoryIndex = -1;
+}

@@ -1,0 +1,72 @@
+// A lead: a story idea with its ratings, truth, difficulty, photos and word-game text.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "model/photo.h"
+#include "model/serializable.h"
+#include "model/story_text.h"
+
+enum SLeadState : int32_t {
+  kLeadExamined = 0,
+  kLeadNew = 1,
+  kLeadFading = 2,
+  kLeadLimitedTime = 3,
+  kLeadExaminedDying = 4,
+  kLeadDead = 5,
+};
+
+// The bitmap names of the lead-state icons, by state.
+extern const char* const gLeadStateIcons[6];
+
+class SLead : public SSerializable {
+ public:
+  SLead();
+  ~SLead() override;
+  SLead(const SLead&) = delete;
+  SLead& operator=(const SLead&) = delete;
+
+  // A new lead read from a saved record (the story copies of saved issues).
+  static SLead* CreateFromFile(SSaveReader& file, int companyIndex);
+
+  int32_t ratingA = 0, ratingB = 0, ratingC = 0, ratingD = 0;
+  int32_t truth = 0;
+  // From here to prevRatingD the fields are saved as one 50-byte block.
+  int32_t state = kLeadNew;
+  uint8_t photoTakenLastTurn = 0;
+  int32_t selectedPhoto = -1;
+  float price = 0;
+  uint8_t untouched = 0;
+  uint8_t placed = 0;
+  uint8_t photographerAssigned = 0;
+  uint8_t reporterAssigned = 0;
+  int32_t weeksLeft = 0;
+  int32_t startDifficulty = 0;
+  int32_t difficulty = 0;
+  int32_t prevTruth = 0;
+  int32_t prevRatingA = 0, prevRatingB = 0, prevRatingC = 0, prevRatingD = 0;
+  uint8_t purchased = 0;
+  std::vector<SPhotoPtr> photos;
+  SStoryText storyText;
+  uint8_t sued = 0;
+  int32_t userStoryIndex = -1;
+
+  // Fills the lead for the player company (-1) or competitor slot 0..3.
+  void Generate(int companyIndex);
+  void SetRatingA(int32_t value);
+  void SetRatingB(int32_t value);
+  void SetRatingC(int32_t value);
+  void SetRatingD(int32_t value);
+  // A zero photo when the lead has none, selected.
+  void EnsurePhoto();
+  void SelectBestPhoto();
+  bool IsPerfectStory();
+  // The selected photo, or null when selectedPhoto names no photo of the list.
+  SPhoto* SelectedPhoto() const;
+  // The player-written story's texts when the lead uses one that the store holds, else the word game's.
+  const char* GetHeadline() const;
+  const char* GetStoryBody() const;
+
+  void Save(SSaveWriter& file, int companyIndex) override;
+  void Load(SSaveReader& file, int companyIndex) override;
+};

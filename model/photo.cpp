@@ -1,0 +1,218 @@
+// Photo composition from a story's picture words, the built-in picture tables, and the layer sprites.
+#include "model/photo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#if __has_include("engine/sprite.h")
+#include "engine/sprite.h"
+#else
+// Until the engine's sprites are in, photos keep their layer names and draw nothing.
+struct SSprite {
+  int y = 0, x = 0;
+  void Draw() {}
+};
+inline SSprite* CreateSprite(const char*, int, int) { return nullptr; }
+inline void FreeSprite(SSprite*& sprite) {
+  delete sprite;
+  sprite = nullptr;
+}
+#endif
+#include "model/randomness.h"
+#include "model/story_text.h"
+
+const char* const gPlacePictures[kPlacePictureCount] = {
+    "airport copy", "capitol copy", "church", "marina copy", "prison", "pisa", "london", "nyc",
+    "paris", "sanfran", "stlouis", "tokyo copy", "paris", "pisa", "london", "nyc",
+    "paris", "sanfran", "stlouis", "tokyo copy", "generic1", "generic2", "earth copy", "mars copy",
+    "moon copy", "antarctica", "atlantis copy", "castle copy", "cave", "desert", "diner", "fairgrounds copy",
+    "penguinattack", "graveyard", "hell", "park", "slums copy", "space", "suburbs", "suburbs",
+    "timewarp", "tribal", "tropical", "warzone", "zoo copy", "pisa", "london", "nyc",
+    "paris", "sanfran", "stlouis", "tokyo copy", "pisa", "london", "nyc", "paris",
+    "sanfran", "stlouis", "tokyo copy", "earth copy", "mars copy", "moon copy", "antarctica", "atlantis copy",
+};
+
+const char* const gObjectPictures[kObjectPictureCount] = {
+    "airplane", "bomber", "helicopter", "shuttle", "bat", "dragon", "birds", "crescent", "earth",
+    "fullmoon", "jupiter", "mars", "saturn", "ufo1", "ufo2", "ufo3", "clouds", "northernlights",
+    "thunderclouds", "hero", "hangglider", "meteor", "missile", "spacestation", "airplane", "bomber",
+    "helicopter", "shuttle", "bat", "dragon", "birds", "ufo1", "ufo2", "ufo3", "clouds", "hero",
+    "hangglider", "meteor", "missile", "spacestation", "atlantis copy",
+};
+
+const char* const gPersonPictures[kPersonPictureCount] = {
+    "atlantis copy",
+    "alien1", "alien1", "alien1", "alien1",
+    "alien2", "alien2", "alien2", "alien2",
+    "alien3", "alien3", "alien3", "alien3",
+    "alien4", "alien4", "alien4", "alien4",
+    "american-f1", "american-f2", "american-f2", "american-m1", "american-m2", "amoeba", "angel",
+    "arabian-f", "arabian-m", "arabian-m", "asian-f", "asian-f", "asian-m", "asian-m",
+    "astronaut", "astronaut", "basketball", "bigfoot", "bigfoot", "bigfoot", "bigfoot", "biker",
+    "british-f", "british-m", "bum", "burglar-f", "burglar-m", "cat", "caveman", "chef", "clown", "cop",
+    "crossdresser1", "crossdresser1", "crossdresser2", "crossdresser2", "deer", "devil", "devil",
+    "doctor", "dog", "dolphin", "elephant", "elvis", "firefighter", "football", "football",
+    "french-f", "french-m", "gazelle", "general", "ghost", "ghost", "giraffee", "granny",
+    "hist-fig", "hist-fig", "hist-fig", "hockey", "hockey", "hotdog", "kid 3",
+    "kid1", "kid1", "kid1", "kid1", "kid2", "kid2", "kid2", "kid2",
+    "knight", "lawyer", "lizardman", "mammoth", "mermaid", "monkey", "mouse", "musician-f",
+    "musician-m", "musician-m", "octopus", "octopus", "parrot", "parrot", "penguin", "penguin",
+    "photographer", "photographer", "pirate", "pirate", "plant", "plant", "plant", "plant",
+    "politic-f", "politic-f", "politic-f",
+    "politic-m", "politic-m", "politic-m", "politic-m", "politic-m",
+    "politic-m", "politic-m", "politic-m", "politic-m", "politic-m",
+    "pregnant", "protestors", "Psych", "reporter", "reporter", "rhino", "robot", "rockband",
+    "scientist", "skeletons", "sludge monster", "snow leopard", "soccer", "squirrel", "squirrel",
+    "stingray", "terrorist", "tyrannosaur", "vamp", "velociraptor", "weasel", "werewolf", "witch",
+    "wizard", "young wizard", "youngceleb-f", "youngceleb-m",
+};
+
+namespace {
+
+void SetLayer(char* layerName, int32_t* layerLength, const char* name) {
+  std::snprintf(layerName, kPhotoLayerNameSize, "%s", name ? name : "");
+  *layerLength = static_cast<int32_t>(std::strlen(layerName));
+}
+
+SSprite* LayerSprite(const char* layer, const char* suffix) {
+  char name[kPhotoLayerNameSize + 8];
+  if (suffix) {
+    std::snprintf(name, sizeof name, "%s %s", layer, suffix);
+  } else {
+    std::snprintf(name, sizeof name, "%s", layer);
+  }
+  return CreateSprite(name, 0, 0);
+}
+
+}  // namespace
+
+void ReplacePhotoLayer(int key, char* layerName, int32_t* layerLength, SStoryText& storyText) {
+  const SWordList& words = storyText.pictureWords;
+  for (int i = 0; i < words.count; ++i) {
+    const SWordBlank& record = words[i];
+    if (record.layerKey != key) continue;
+    SWordList scratch;
+    char word[kPhotoLayerNameSize];
+    int32_t length = 0;
+    if (PickRandomWord(&scratch, nullptr, record.categoryKey, record.wordKey, word, &length, true) &&
+        scratch.count > 0) {
+      SetLayer(layerName, layerLength, scratch[scratch.count - 1].pictureName);
+      return;
+    }
+    break;  // the word file gives nothing: fall back to the built-in tables
+  }
+  switch (key) {
+    case 0: SetLayer(layerName, layerLength, gPlacePictures[RandomBetween(0, kPlacePictureCount - 1)]); break;
+    case 1: SetLayer(layerName, layerLength, gPersonPictures[RandomBetween(0, kPersonPictureCount - 1)]); break;
+    default: SetLayer(layerName, layerLength, gObjectPictures[RandomBetween(0, kObjectPictureCount - 1)]); break;
+  }
+}
+
+SPhoto::~SPhoto() { ReleaseSprites(); }
+
+void SPhoto::ReleaseSprites() {
+  for (int i = 0; i < kPhotoLayers; ++i) {
+    FreeSprite(smallSprites[i]);
+    FreeSprite(largeSprites[i]);
+  }
+}
+
+void SPhoto::Compose(SStoryText& storyText) {
+  ReleaseSprites();
+  for (int i = 0; i < kPhotoLayers; ++i) {
+    layerName[i][0] = 0;
+    layerLength[i] = 0;
+  }
+
+  // Layers 0, 1, 3 take the first place, person and object word; layer 2 the second person.
+  int persons = 0;
+  bool havePlace = false, haveObject = false;
+  const SWordList& words = storyText.pictureWords;
+  for (int i = 0; i < words.count; ++i) {
+    const SWordBlank& record = words[i];
+    if (record.layerKey == 0 && !havePlace) {
+      SetLayer(layerName[0], &layerLength[0], record.pictureName);
+      havePlace = true;
+    } else if (record.layerKey == 1 && persons < 2) {
+      int layer = persons == 0 ? 1 : 2;
+      SetLayer(layerName[layer], &layerLength[layer], record.pictureName);
+      ++persons;
+    } else if (record.layerKey == 2 && !haveObject) {
+      SetLayer(layerName[3], &layerLength[3], record.pictureName);
+      haveObject = true;
+    }
+  }
+
+  if (!storyText.photoBonusUsed && RandomNumber(101) < 25) {
+    truth += 15;
+    storyText.photoBonusUsed = 1;
+  } else if (RandomNumber(101) < 50) {
+    ReplacePhotoLayer(0, layerName[0], &layerLength[0], storyText);
+  } else {
+    ReplacePhotoLayer(1, layerName[1], &layerLength[1], storyText);
+  }
+  if (layerLength[0] == 0) ReplacePhotoLayer(0, layerName[0], &layerLength[0], storyText);
+
+  if (layerLength[0] == 0) {
+    SetLayer(layerName[0], &layerLength[0], "generic2");
+    bool first = RandomNumber(2) == 0;
+    smallSprites[0] = CreateSprite(first ? "generic1 sm" : "generic2 sm", 0, 0);
+    largeSprites[0] = CreateSprite(first ? "generic1" : "generic2", 0, 0);
+  } else {
+    smallSprites[0] = LayerSprite(layerName[0], "sm");
+    largeSprites[0] = LayerSprite(layerName[0], nullptr);
+  }
+  for (int i = 1; i < kPhotoLayers; ++i) {
+    if (layerLength[i] == 0) continue;
+    if (i == 2) {
+      smallSprites[i] = LayerSprite(layerName[i], "sm r");
+      largeSprites[i] = LayerSprite(layerName[i], "r");
+    } else {
+      smallSprites[i] = LayerSprite(layerName[i], "sm");
+      largeSprites[i] = LayerSprite(layerName[i], nullptr);
+    }
+  }
+}
+
+std::shared_ptr<SPhoto> SPhoto::LoadFromFile(SSaveReader& file) {
+  auto photo = std::make_shared<SPhoto>();
+  photo->ratingA = file.S32();
+  photo->ratingB = file.S32();
+  photo->ratingC = file.S32();
+  photo->ratingD = file.S32();
+  photo->truth = file.S32();
+  photo->startPhoto = file.U8();
+  return photo;
+}
+
+void SPhoto::SaveRecord(SSaveWriter& file) const {
+  file.S32(ratingA);
+  file.S32(ratingB);
+  file.S32(ratingC);
+  file.S32(ratingD);
+  file.S32(truth);
+  file.U8(startPhoto);
+}
+
+void SPhoto::PlaceSprites(int x, int y) {
+  for (int i = 0; i < kPhotoLayers; ++i) {
+    if (smallSprites[i]) {
+      smallSprites[i]->x = i == 2 ? x + 28 : x;
+      smallSprites[i]->y = y;
+    }
+    if (largeSprites[i]) {
+      largeSprites[i]->x = i == 2 ? x + 82 : x;
+      largeSprites[i]->y = y;
+    }
+  }
+}
+
+void SPhoto::DrawSmall() const {
+  for (SSprite* sprite : smallSprites)
+    if (sprite) sprite->Draw();
+}
+
+void SPhoto::DrawLarge() const {
+  for (SSprite* sprite : largeSprites)
+    if (sprite) sprite->Draw();
+}

@@ -1,0 +1,56 @@
+// A photo of a lead: its own ratings and truth, and a picture of up to four layers drawn as sprites.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "model/serializable.h"
+
+class SStoryText;
+struct SSprite;
+
+// Layers, bottom to top: the place, a person, a second person seen mirrored, an object.
+constexpr int kPhotoLayers = 4;
+constexpr int kPhotoLayerNameSize = 64;
+
+class SPhoto : public SSerializable {
+ public:
+  SPhoto() = default;
+  ~SPhoto() override;
+  SPhoto(const SPhoto&) = delete;
+  SPhoto& operator=(const SPhoto&) = delete;
+
+  int32_t ratingA = 0, ratingB = 0, ratingC = 0, ratingD = 0;
+  int32_t truth = 0;
+  char layerName[kPhotoLayers][kPhotoLayerNameSize] = {};
+  int32_t layerLength[kPhotoLayers] = {};
+  uint8_t startPhoto = 0;
+  SSprite* smallSprites[kPhotoLayers] = {};
+  SSprite* largeSprites[kPhotoLayers] = {};
+
+  // Chooses the layers from the story's picture words (with the one-time truth bonus) and makes sprites.
+  void Compose(SStoryText& storyText);
+  void ReleaseSprites();
+  // A photo's record inside its lead's record: A, B, C, D, truth, startPhoto.
+  static std::shared_ptr<SPhoto> LoadFromFile(SSaveReader& file);
+  void SaveRecord(SSaveWriter& file) const;
+
+  // Moves the eight layer sprites; the mirrored person sits 28 (small) or 82 (large) pixels right.
+  void PlaceSprites(int x, int y);
+  void DrawSmall() const;
+  void DrawLarge() const;
+};
+
+// A story copy in an issue shares its lead's photos, so a photo lives while either holds it.
+using SPhotoPtr = std::shared_ptr<SPhoto>;
+
+// Fills layerName with a new picture for layer key k (0 place, 1 person, 2 object): a fresh word of the
+// story's first picture word with that key, or a name from the built-in table for the key.
+void ReplacePhotoLayer(int key, char* layerName, int32_t* layerLength, SStoryText& storyText);
+
+// The built-in picture tables used when a story has no picture word of a kind.
+constexpr int kPlacePictureCount = 64;
+constexpr int kPersonPictureCount = 151;
+constexpr int kObjectPictureCount = 41;
+extern const char* const gPlacePictures[kPlacePictureCount];
+extern const char* const gPersonPictures[kPersonPictureCount];
+extern const char* const gObjectPictures[kObjectPictureCount];

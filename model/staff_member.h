@@ -1,0 +1,65 @@
+// A reporter or photographer: skills, pay, portrait, and the daily work on the lead it is assigned to.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/serializable.h"
+
+class SCompany;
+class SLead;
+
+enum SStaffRole : int32_t { kReporter = 0, kPhotographer = 1 };
+
+// The staff list's sort key: eight flags of which one is set, in the order name, assigned, skill D,
+// skill A, skill B, main skill, skill C, pay per week. A new member resets it to skill A.
+extern uint8_t gStaffSortKeys[8];
+constexpr int kStaffSortSkillA = 3;
+
+// First-name tables, 1-based (entry 0 is never drawn).
+constexpr int kMaleNameCount = 86;
+constexpr int kFemaleNameCount = 98;
+extern const char* const gMaleFirstNames[kMaleNameCount + 1];
+extern const char* const gFemaleFirstNames[kFemaleNameCount + 1];
+
+class SStaffMember : public SSerializable {
+ public:
+  // A blank member for loading: nothing is drawn.
+  SStaffMember();
+  // A random applicant of the given role (kReporter or kPhotographer), without owner.
+  explicit SStaffMember(int32_t role);
+  ~SStaffMember() override = default;
+
+  SCompany* owner = nullptr;
+  char portrait[256] = {};
+  char smallPortrait[256] = {};
+  const char* busyIcon = "";
+  uint8_t hired = 0;
+  uint8_t assigned = 0;
+  uint32_t requiredItems = 0;
+  int32_t bonusTurns = 0;
+  int32_t bonus = 0;
+  int32_t skillA = 0, skillB = 0, skillC = 0, skillD = 0;
+  int32_t mainSkill = 0;
+  float pay = 0;
+  SLead* lead = nullptr;
+  std::string name;
+  int32_t role = kReporter;
+
+  // Base skill + bonus + the owner's matching staff bonus, clamped to 0..10.
+  int32_t GetSkillA() const;
+  int32_t GetSkillB() const;
+  int32_t GetSkillC() const;
+  int32_t GetSkillD() const;
+  // Main skill + bonus + the owner's reporting or photography bonus, clamped; -1 for another role.
+  int32_t GetMainSkill() const;
+
+  void AssignToLead(SLead* target);
+  void Unassign();
+  // One working day on the assigned lead, then the bonus countdown.
+  void Work();
+  // A new photo of the assigned lead, appended to its photo list.
+  void TakePhoto();
+
+  void Save(SSaveWriter& file, int companyIndex) override;
+  void Load(SSaveReader& file, int companyIndex) override;
+};

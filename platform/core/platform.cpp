@@ -1,0 +1,4 @@
+// The backend in use.
+#include "platform/core/platform.h"
+
+SPlatform* gPlatform = nullptr;
