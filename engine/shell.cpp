@@ -8,8 +8,10 @@
 #include "engine/bitmap_wrapper.h"
 #include "engine/display.h"
 #include "engine/input.h"
+#include "engine/mouse_cursor.h"
 #include "engine/node.h"
 #include "engine/sound.h"
+#include "engine/splash_screen.h"
 #include "platform/core/audio.h"
 #include "platform/core/clock.h"
 #include "platform/core/display_device.h"
@@ -89,9 +91,7 @@ void BuildNodeTree() {
   gScreenQueue = new SNode(Concurrent);
   gRootNode->AddChild(gScreenQueue);
   // The cursor node; updated after the screen queue, so the cursor is drawn over every screen.
-  // stock nodes: the SMouseCursor replaces this plain node
-  SNode* cursor = new SNode(Concurrent);
-  gRootNode->AddChild(cursor);
+  gRootNode->AddChild(new SMouseCursor());
 }
 
 void InitGame() {
@@ -104,7 +104,10 @@ void InitGame() {
   GetBitmapManager()->LoadBundle("media\\dialog-logo-mast.bld");
   GetBitmapManager()->LoadBundle("media\\menus M-O.bld");
   BuildNodeTree();
-  // stock nodes: the three SSplashScreen nodes (2 "rating splash screen", 0 "Quillfern", 1 "MWK") go here
+  // The splash screens load the remaining six bundles while they show.
+  gScreenQueue->AddChild(new SSplashScreen(2, "rating splash screen", true));
+  gScreenQueue->AddChild(new SSplashScreen(0, "Quillfern", false));
+  gScreenQueue->AddChild(new SSplashScreen(1, "MWK", false));
   // words: OpenWordFile("media\\final.wrd") goes here
   if (gShellHooks.makeMainMenu) {
     if (SNode* menu = gShellHooks.makeMainMenu()) gScreenQueue->AddChild(menu);
