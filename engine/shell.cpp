@@ -12,6 +12,7 @@
 #include "engine/node.h"
 #include "engine/sound.h"
 #include "engine/splash_screen.h"
+#include "engine/sprite.h"
 #include "platform/core/audio.h"
 #include "platform/core/clock.h"
 #include "platform/core/display_device.h"
@@ -105,9 +106,9 @@ void InitGame() {
   GetBitmapManager()->LoadBundle("media\\menus M-O.bld");
   BuildNodeTree();
   // The splash screens load the remaining six bundles while they show.
-  gScreenQueue->AddChild(new SSplashScreen(2, "rating splash screen", true));
-  gScreenQueue->AddChild(new SSplashScreen(0, "Quillfern", false));
-  gScreenQueue->AddChild(new SSplashScreen(1, "MWK", false));
+  gScreenQueue->AddChild(new SSplashScreen(2, RV_BITMAP("rating splash screen"), true));
+  gScreenQueue->AddChild(new SSplashScreen(0, RV_BITMAP("Quillfern"), false));
+  gScreenQueue->AddChild(new SSplashScreen(1, RV_BITMAP("MWK"), false));
   // words: OpenWordFile("media\\final.wrd") goes here
   if (gShellHooks.makeMainMenu) {
     if (SNode* menu = gShellHooks.makeMainMenu()) gScreenQueue->AddChild(menu);
