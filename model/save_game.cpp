@@ -36,11 +36,18 @@ struct SGameGlobals {
   uint32_t enterpriseLevel;
   uint32_t riskIndex;
   uint32_t riskState;
+  STutorial* tutorial;
+  int tutorialLesson;
+  int tutorialStep;
 
   static SGameGlobals Capture() {
-    return {gCheatUsed, gDifficulty, gGameMode, gEnterpriseLevel, gRiskEventIndex, gRiskEventState};
+    return {gCheatUsed,      gDifficulty,     gGameMode, gEnterpriseLevel, gRiskEventIndex,
+            gRiskEventState, gTutorial,       gTutorialLesson, gTutorialStep};
   }
   void Restore() const {
+    gTutorial = tutorial;
+    gTutorialLesson = tutorialLesson;
+    gTutorialStep = tutorialStep;
     gCheatUsed = cheatUsed;
     gDifficulty = difficulty;
     gGameMode = gameMode;
@@ -172,7 +179,19 @@ bool ReadBody(SSaveReader& file, SGame& game, SGameGlobals& loaded) {
       enterprise->SetDeadline(game.turn);
       game.modeObject = enterprise;
     }
-    // A tutorial lesson is not rebuilt: its game goes on as free play.
+    if (type == kTutorialType) {
+      // Our own record for a lesson: its number, the step reached and the action flags.
+      const int lesson = file.Ranged(0, kTutorialLessonCount - 1);
+      loaded.tutorialStep = file.Ranged(0, kTutorialStepsPerLesson);
+      uint8_t flags[kTutorialActionCount];
+      for (uint8_t& flag : flags) flag = Flag(file);
+      if (!file.Ok()) return false;
+      auto* tutorial = new STutorial(lesson);  // sets gGameMode 3 and gTutorial
+      game.modeObject = tutorial;
+      for (int i = 0; i < kTutorialActionCount; ++i) tutorial->actionDone[i] = flags[i];
+      loaded.tutorial = tutorial;
+      loaded.tutorialLesson = lesson;
+    }
   }
   if (!game.modeObject) gGameMode = 0;
   loaded.gameMode = gGameMode;
@@ -272,6 +291,10 @@ void WriteSavedGame(SGame& game, SSaveWriter& file) {
       file.U32(enterprise->level);
       file.U32(gEnterpriseLevel);
       for (uint8_t goal : enterprise->goals) file.U8(goal);
+    } else if (auto* tutorial = dynamic_cast<STutorial*>(game.modeObject)) {
+      file.U32(uint32_t(gTutorialLesson));
+      file.U32(uint32_t(gTutorialStep));
+      for (uint8_t flag : tutorial->actionDone) file.U8(flag ? 1 : 0);
     }
   }
   if (SSubversiveAction* running = FirstRunningAction(player)) {
@@ -309,6 +332,11 @@ bool ReadSavedGame(SSaveReader& file) {
   gGame = game;
   ResetRiskEventGlobals();
   ResetTutorialGlobals(game->modeObject);
+  if (!dynamic_cast<STutorial*>(game->modeObject)) {
+    loaded.tutorial = nullptr;
+    loaded.tutorialLesson = 0;
+    loaded.tutorialStep = 0;
+  }
   loaded.Restore();
   PrepareLoadedGame(*game);
   return true;
