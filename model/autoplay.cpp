@@ -212,6 +212,9 @@ void SAutoPlayer::AfterPublishing(SGame& game) {
     last->lastPlaceCount += 1;
     if (last->lastPlaceCount > 5) {
       int slot = game.FindCompanyIndex(last);
+      // The reset forgets the week's issue; a competitor's issue is never archived, so it goes here.
+      delete last->currentIssue;
+      last->currentIssue = nullptr;
       last->ResetAsCompetitor();
       int identity = game.PickFreeMastheadIndex(slot);
       if (identity >= 0) {
