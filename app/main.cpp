@@ -1,2 +1,11 @@
 // Entry point of the game: picks the SDL backend and starts the shell.
-int main() { return 0; }
+#include "engine/shell.h"
+#include "frontend/stand_in_menu.h"
+#include "platform/sdl/sdl_platform.h"
+
+int main() {
+  SSdlPlatform backend;
+  SShellHooks hooks;
+  hooks.makeMainMenu = CreateMainMenu;
+  return RunGame(backend.platform, hooks);
+}

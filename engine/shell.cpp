@@ -213,4 +213,5 @@ void ResetShellForTests() {
   gQuitRequested = 0;
   gFrameTime = 0.0;
   ResetQuitSignal();
+  gPlatform = nullptr;
 }

@@ -73,9 +73,10 @@ SSurfaceResult SSurface::Blit(int x, int y, const SSurface& source, const SRect&
         for (int j = 0; j < w; ++j)
           if (tmp[j] < lo || tmp[j] > hi) dst[j] = tmp[j];
       } else {
+        // Written as a select so that the compiler turns it into vector blends.
         for (int j = 0; j < w; ++j) {
           const uint16_t p = src[j];
-          if (p < lo || p > hi) dst[j] = p;
+          dst[j] = (p < lo || p > hi) ? p : dst[j];
         }
       }
     } else {

@@ -1,0 +1,164 @@
+// Settings-file look-ups and the editor's folders.
+#include "editor/core/app_paths.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace inkforge {
+
+namespace {
+
+std::string HomeFolder() {
+  std::string home;
+  const char* env = std::getenv("HOME");
+  if (env && env[0] == '/') {
+    home = env;
+  } else if (passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/') {
+    home = entry->pw_dir;
+  } else {
+    home = "/tmp";
+  }
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  return home;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r\n");
+  return s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+TAppPathsLookup DefaultAppPathsLookup(const std::string& editorFolder) {
+  TAppPathsLookup lookup;
+  lookup.settingsFiles.push_back(std::string("/etc/Quillfern/") + kAppPathsFileName);
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  std::string config = xdg && *xdg == '/' ? std::string(xdg) : HomeFolder() + "/.config";
+  lookup.settingsFiles.push_back(config + "/Quillfern/" + kAppPathsFileName);
+  lookup.editorFolder = editorFolder;
+  const char* path = std::getenv("PATH");
+  lookup.pathVariable = path ? path : "/usr/bin:/bin";
+  return lookup;
+}
+
+std::optional<std::string> ReadAppPath(const std::vector<std::string>& files, const std::string& entry) {
+  for (const std::string& file : files) {
+    std::ifstream in(file);
+    std::string line;
+    int lines = 0;
+    while (in && lines++ < 1000 && std::getline(in, line)) {
+      if (line.size() > 4096) continue;
+      size_t eq = line.find('=');
+      if (eq == std::string::npos || Trim(line.substr(0, eq)) != entry) continue;
+      return Trim(line.substr(eq + 1));
+    }
+  }
+  return std::nullopt;
+}
+
+bool NamesExistingFile(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string FindGameProgram(const TAppPathsLookup& lookup) {
+  if (auto value = ReadAppPath(lookup.settingsFiles, kGameEntry)) return *value;
+  return lookup.editorFolder + "Rumorvale";
+}
+
+std::string FindSpellEngine(const TAppPathsLookup& lookup) {
+  if (auto value = ReadAppPath(lookup.settingsFiles, kSpellEntry)) return *value;
+  size_t start = 0;
+  const std::string& p = lookup.pathVariable;
+  while (start <= p.size()) {
+    size_t end = p.find(':', start);
+    if (end == std::string::npos) end = p.size();
+    std::string dir = p.substr(start, end - start);
+    if (!dir.empty()) {
+      std::string candidate = dir + "/ispell";
+      if (NamesExistingFile(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    start = end + 1;
+  }
+  return "";
+}
+
+int LastCharPos(const std::string& text, char c) {
+  size_t pos = text.rfind(c);
+  return pos == std::string::npos ? -1 : static_cast<int>(pos) + 1;
+}
+
+std::string EditorFolderOf(const std::string& programPath) {
+  int pos = LastCharPos(programPath, '/');
+  return pos < 0 ? "" : programPath.substr(0, static_cast<size_t>(pos));
+}
+
+std::string RunningProgramFolder() {
+  char buffer[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return "./";
+  return EditorFolderOf(std::string(buffer, static_cast<size_t>(n)));
+}
+
+std::string DocumentsFolder() {
+  // The same rules as the game's, so that both programs meet in one folder: the last usable
+  // XDG_DOCUMENTS_DIR line ("$HOME/..." or absolute, backslash escapes), not the home folder itself.
+  std::string home = HomeFolder();
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  std::string config = xdg && *xdg == '/' ? std::string(xdg) : home + "/.config";
+  std::ifstream in(config + "/user-dirs.dirs");
+  std::string line, found;
+  for (int lines = 0; lines < 1000 && std::getline(in, line); ++lines) {
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, 17, "XDG_DOCUMENTS_DIR") != 0) continue;
+    size_t eq = line.find_first_not_of(" \t", start + 17);
+    if (eq == std::string::npos || line[eq] != '=') continue;
+    size_t q = line.find_first_not_of(" \t", eq + 1);
+    if (q == std::string::npos || line[q] != '"') continue;
+    std::string raw;
+    bool closed = false;
+    for (size_t i = q + 1; i < line.size(); ++i) {
+      if (line[i] == '\\' && i + 1 < line.size()) {
+        raw += line[++i];
+      } else if (line[i] == '"') {
+        closed = true;
+        break;
+      } else {
+        raw += line[i];
+      }
+    }
+    if (!closed) continue;
+    std::string path;
+    if (raw.rfind("$HOME", 0) == 0) {
+      std::string rest = raw.substr(5);
+      if (!rest.empty() && rest[0] != '/') continue;
+      path = home + rest;
+    } else if (!raw.empty() && raw[0] == '/') {
+      path = raw;
+    } else {
+      continue;
+    }
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path != home) found = path;
+  }
+  if (!found.empty()) return found;
+  return (home == "/" ? "" : home) + "/Documents";
+}
+
+std::string MakeUserContentFolder(const std::string& documents) {
+  std::string folder = documents;
+  ::mkdir(folder.c_str(), 0777);
+  for (const char* level : {"/Quillfern", "/Rumorvale", "/User Content"}) {
+    folder += level;
+    ::mkdir(folder.c_str(), 0777);
+  }
+  return folder;
+}
+
+}  // namespace inkforge

@@ -1,0 +1,47 @@
+// The stand-in main menu.
+#include "frontend/stand_in_menu.h"
+
+#include "engine/display.h"
+#include "engine/input.h"
+#include "engine/shell.h"
+
+namespace {
+constexpr uint16_t Rgb565(int r, int g, int b) {
+  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+constexpr uint16_t kBackground = Rgb565(24, 32, 64);
+constexpr uint16_t kMasthead = Rgb565(200, 30, 40);
+constexpr uint16_t kButton = Rgb565(90, 90, 110);
+constexpr uint16_t kButtonRoll = Rgb565(150, 150, 180);
+constexpr uint16_t kWhite = Rgb565(255, 255, 255);
+
+void FillRect(int left, int top, int right, int bottom, uint16_t colour) {
+  const SRect r{left, top, right, bottom};
+  gBackBuffer->Fill(colour, &r);
+}
+}  // namespace
+
+void SStandInMenuScreen::Run(double dt) {
+  SNode::Run(dt);
+  if (!gBackBuffer) return;
+  FillRect(0, 0, kScreenWidth, kScreenHeight, kBackground);
+  FillRect(100, 80, 700, 200, kMasthead);
+  FillRect(100, 210, 700, 214, kWhite);
+
+  const SRect& q = kQuitRect;
+  FillRect(q.left, q.top, q.right + 1, q.bottom + 1, IsMouseInRect(&q, false) ? kButtonRoll : kButton);
+  // A cross on the button: it ends the program.
+  for (int i = 0; i < 24; ++i) {
+    FillRect(388 + i, 428 + i, 392 + i, 432 + i, kWhite);
+    FillRect(408 - i, 428 + i, 412 - i, 432 + i, kWhite);
+  }
+
+  // The pointer, until the cursor node has its picture.
+  const int x = static_cast<int>(gMouseX), y = static_cast<int>(gMouseY);
+  for (int i = 0; i < 12; ++i) FillRect(x, y + i, x + 12 - i, y + i + 1, kWhite);
+
+  if (WasRectClicked(0, &kQuitRect, false, "media\\sfx\\switch.wav") || WasKeyPressed(kScanEscape))
+    gQuitRequested = 1;
+}
+
+SNode* CreateMainMenu() { return new SStandInMenuScreen; }

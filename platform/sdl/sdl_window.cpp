@@ -1,0 +1,88 @@
+// The SDL window and its event pump.
+#include "platform/sdl/sdl_window.h"
+
+#include "platform/sdl/sdl_input.h"
+
+namespace {
+// While the game is inactive the pump sleeps in the system at most this long, so a quit signal is noticed.
+constexpr int kWaitMilliseconds = 100;
+}  // namespace
+
+bool SSdlWindow::Create(const char* title, int width, int height) {
+  // The game handles SIGINT and SIGTERM itself, so that shutdown runs once on its own path.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  sdlStarted_ = true;
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!window_) {
+    error_ = SDL_GetError();
+    Destroy();
+    return false;
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_RaiseWindow(window_);
+  return true;
+}
+
+void SSdlWindow::Destroy() {
+  if (window_) {
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (sdlStarted_) {
+    SDL_Quit();
+    sdlStarted_ = false;
+  }
+  pending_.clear();
+}
+
+void SSdlWindow::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      pending_.push_back({SWindowEventType::Destroy});
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          pending_.push_back({SWindowEventType::Activate});
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // As the system reports a deactivation: the activation message, then the focus loss.
+          input_.ReleaseButtons();
+          pending_.push_back({SWindowEventType::Activate});
+          pending_.push_back({SWindowEventType::KillFocus});
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          pending_.push_back({SWindowEventType::Destroy});
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      input_.HandleEvent(event);
+      break;
+  }
+}
+
+bool SSdlWindow::NextEvent(SWindowEvent& event, bool wait) {
+  if (pending_.empty() && window_) {
+    SDL_Event sdlEvent;
+    bool got = SDL_PollEvent(&sdlEvent) != 0;
+    if (!got && wait) got = SDL_WaitEventTimeout(&sdlEvent, kWaitMilliseconds) != 0;
+    while (got) {
+      Translate(sdlEvent);
+      if (!pending_.empty()) break;
+      got = SDL_PollEvent(&sdlEvent) != 0;
+    }
+  }
+  if (pending_.empty()) return false;
+  event = pending_.front();
+  pending_.pop_front();
+  return true;
+}

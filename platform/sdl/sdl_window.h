@@ -1,0 +1,34 @@
+// The game window on SDL: full-screen at the desktop's resolution, the 800 x 600 picture letterboxed, the
+// system cursor hidden. Its event pump turns SDL's events into the shell's window events and hands input
+// events to the input device.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <deque>
+
+#include "platform/core/window.h"
+
+class SSdlInput;
+
+class SSdlWindow : public SWindow {
+ public:
+  explicit SSdlWindow(SSdlInput& input) : input_(input) {}
+  ~SSdlWindow() override { Destroy(); }
+  bool Create(const char* title, int width, int height) override;
+  bool NextEvent(SWindowEvent& event, bool wait) override;
+  void Destroy() override;
+  bool IsOpen() const override { return window_ != nullptr; }
+  std::string LastError() const override { return error_; }
+
+  SDL_Window* Handle() const { return window_; }
+
+ private:
+  // Queues the window events an SDL event stands for, or passes it to the input device.
+  void Translate(const SDL_Event& event);
+
+  SSdlInput& input_;
+  SDL_Window* window_ = nullptr;
+  bool sdlStarted_ = false;
+  std::deque<SWindowEvent> pending_;
+  std::string error_;
+};

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The real program under a virtual X server (run through xvfb-run): it starts, shows its window with a drawn
+# frame, and exits cleanly when the window is closed, or when it is sent SIGTERM.
+#   smoke_test.sh <game program> <x11_probe> close|term
+set -u
+game=$1 probe=$2 how=$3
+log=$(mktemp)
+"$game" 2>"$log" &
+pid=$!
+
+# The window is recreated once while the display opens; wait until one id has stayed for a moment.
+window= last= steady=0
+for _ in $(seq 1 200); do
+  if ! kill -0 "$pid" 2>/dev/null; then echo "the game ended early:"; cat "$log"; exit 1; fi
+  id=$(xdotool search --onlyvisible --name '^Rumorvale$' 2>/dev/null | tail -1)
+  if [ -n "$id" ] && [ "$id" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
+  last=$id
+  if [ "$steady" -ge 10 ]; then window=$id; break; fi
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window titled Rumorvale appeared"; kill "$pid"; exit 1; }
+
+# The stand-in menu's masthead band is drawn at (400, 140) of the 800 x 600 picture.
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+w=${geometry%x*} h=${geometry#*x}
+x=$((w / 2)) y=$((h * 140 / 600))
+colour=$("$probe" pixel "$window" "$x" "$y")
+echo "window $window ${w}x${h}, pixel at ($x, $y): $colour"
+[ "$colour" = "CE1C29" ] || { echo "the frame was not drawn (expected CE1C29)"; kill "$pid"; exit 1; }
+
+case $how in
+  close) "$probe" close "$window" ;;
+  term) kill -TERM "$pid" ;;
+esac
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "the game did not end"; kill -KILL "$pid"; exit 1; fi
+wait "$pid"; rc=$?
+cat "$log"
+[ "$rc" -eq 0 ] || { echo "exit code $rc"; exit 1; }
+[ ! -s "$log" ] || { echo "unexpected output on stderr"; exit 1; }
+echo "clean exit"

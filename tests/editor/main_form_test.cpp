@@ -1,0 +1,143 @@
+// The main window on the offscreen platform: layout, the widgets' change path, and the save on close.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+
+#include "editor/core/story_file.h"
+#include "editor/forms/main_form.h"
+#include "editor/forms/qt_text.h"
+#include "tests/editor/temp_folder.h"
+
+using namespace inkforge;
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "rv_editor_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// The window with its dialogs answered by the test.
+class TestForm : public TfrmMain {
+ public:
+  using TfrmMain::TfrmMain;
+  std::vector<std::string> errors;
+  bool answer = true;
+  bool AskYesNo(const std::string&, const std::string&) override { return answer; }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  void ShowMessage(const std::string&) override {}
+};
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  TempFolder dir;
+  std::string contentFolder;
+  std::unique_ptr<TestForm> form;
+
+  void Open(const std::vector<std::string>& headlines) {
+    App();
+    contentFolder = MakeUserContentFolder(dir.File("Documents"));
+    std::vector<std::unique_ptr<TStory>> stories;
+    std::vector<const TStory*> refs;
+    for (const std::string& h : headlines) {
+      stories.push_back(TStory::Create());
+      StringToCharArray(h, stories.back()->Record().Headline, kHeadlineLimit);
+      StringToCharArray("Body", stories.back()->Record().Story, kStoryLimit);
+      refs.push_back(stories.back().get());
+    }
+    ASSERT_EQ(WriteStoryFile(contentFolder + "/userdata.rv", refs), "");
+    TEditorSetup setup;
+    setup.documentsFolder = dir.File("Documents");
+    setup.lookup = TAppPathsLookup{{dir.File("app-paths.conf")}, dir.Path() + "/", "/nonexistent"};
+    setup.showSplash = false;
+    setup.ignoreInputMs = 0;
+    form = std::make_unique<TestForm>(setup);
+    form->FormCreate();
+    form->show();
+  }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* w = form->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+};
+
+}  // namespace
+
+TEST_F(MainFormTest, OpensAtTheStartStepWithTheStoredStories) {
+  Open({"Mayor\x92s dog \x96 missing", "Second"});
+  EXPECT_EQ(form->size(), QSize(656, 498));
+  EXPECT_EQ(form->windowTitle(), "Rumorvale Inkforge");
+  EXPECT_TRUE(Find<QWidget>("pnlStart")->isVisible());
+  EXPECT_FALSE(Find<QWidget>("pnlStoryEdit")->isVisible());
+  QListWidget* list = Find<QListWidget>("lbStoryList");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("Mayor’s dog – missing"));
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_TRUE(Find<QRadioButton>("rbEditExisting")->isChecked());
+  EXPECT_FALSE(Find<QLabel>("lblSaveAndLaunch")->isVisible());  // no game installed here
+  EXPECT_FALSE(Find<QPushButton>("btnSpellCheck")->isVisible());
+  EXPECT_TRUE(Find<QPushButton>("btnNext")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>("btnOK")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>("btnExportSave")->isVisible());
+  EXPECT_TRUE(form->errors.empty());
+}
+
+TEST_F(MainFormTest, TypingRunsTheChangePathAndCuts) {
+  Open({"Second"});
+  {
+    QListWidget* list = Find<QListWidget>("lbStoryList");
+    list->setCurrentRow(0);
+  }
+  Find<QPushButton>("btnNext")->click();
+  ASSERT_TRUE(Find<QWidget>("pnlStoryEdit")->isVisible());
+  QPlainTextEdit* headline = Find<QPlainTextEdit>("edtHeadlineText");
+  QPlainTextEdit* story = Find<QPlainTextEdit>("memStory");
+  EXPECT_EQ(headline->toPlainText(), "Second");
+  EXPECT_EQ(Find<QLabel>("lblNumCharsHeadline")->text(), "249 of 255 characters left");
+
+  story->setPlainText(QString(2000, 'x'));  // a paste
+  EXPECT_EQ(story->toPlainText().size(), 1023);
+  EXPECT_EQ(Find<QLabel>("lblNumCharsStory")->text(), "0 of 1023 characters left");
+  story->setPlainText("one\ntwo");  // the line feed counts as CR LF
+  EXPECT_EQ(Find<QLabel>("lblNumCharsStory")->text(), "1015 of 1023 characters left");
+
+  headline->setPlainText(QString(255, 'h'));
+  QTextCursor end = headline->textCursor();
+  end.movePosition(QTextCursor::End);
+  end.insertText("z");  // the 256th character
+  EXPECT_TRUE(headline->toPlainText() == QString(255, 'h'));
+  EXPECT_EQ(Find<QLabel>("lblNumCharsHeadline")->text(), "0 of 255 characters left");
+
+  headline->setPlainText(QString::fromUtf8("Caf\u00e9 \u2013 \u2019 \u4e2d"));
+  EXPECT_EQ(form->Wizard().HeadlineText(), "Caf\xe9 \x96 \x92 ?");
+  headline->clear();
+  EXPECT_FALSE(Find<QPushButton>("btnNext")->isEnabled());
+}
+
+TEST_F(MainFormTest, ClosingAsksAndSaves) {
+  Open({"One", "Two"});
+  Find<QRadioButton>("rbDeleteExisting")->click();
+  Find<QPushButton>("btnNext")->click();
+  ASSERT_TRUE(Find<QWidget>("pnlDelete")->isVisible());
+  QListWidget* del = Find<QListWidget>("lbDeleteStories");
+  del->item(0)->setCheckState(Qt::Checked);
+  Find<QPushButton>("btnOK")->click();
+  EXPECT_EQ(Find<QListWidget>("lbStoryList")->count(), 1);
+  form->answer = true;
+  form->close();
+  TStoryFileResult saved = ReadStoryFile(contentFolder + "/userdata.rv");
+  ASSERT_EQ(saved.items.size(), 1u);
+  EXPECT_EQ(saved.items[0].text, "Two");
+}
