@@ -1,7 +1,9 @@
 // The display: start-up, present with loss recovery, fills, blits and brightness.
 #include "engine/display.h"
 
+#include "engine/bitmap_manager.h"
 #include "engine/input.h"
+#include "engine/text.h"
 #include "platform/core/display_device.h"
 #include "platform/core/input_device.h"
 #include "platform/core/platform.h"
@@ -25,14 +27,14 @@ bool InitDisplay() {
   gBackBuffer = device->BackBuffer();
   device->GetGammaRamp(gStartupGammaRamp);
   device->GetGammaRamp(gGammaRamp);
-  // text: InitTextDrawing() goes here
+  InitTextDrawing();
   gDisplayReady = 1;
   return true;
 }
 
 void ReleaseBackBufferDC() {
   if (!gBackBufferDCHeld) return;
-  // text: SetTextStyle(1, 0, 11) goes here
+  SetTextStyle(1, 0, 11);
   gBackBufferDCHeld = 0;
 }
 
@@ -52,7 +54,7 @@ void PresentFrame() {
 bool RestoreSurfaces() {
   ReleaseBackBufferDC();
   bool someFailed = false;
-  // pictures: someFailed = GetBitmapManager()->RestoreAll(); goes here
+  someFailed = GetBitmapManager()->RestoreAll();
   if (!someFailed || !gPlatform || !gPlatform->input) return false;
   if (!gPlatform->input->AcquireMouse()) return false;
   return gPlatform->input->AcquireKeyboard();

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/bitmap_manager.h"
+#include "engine/bitmap_wrapper.h"
 #include "engine/display.h"
 #include "engine/input.h"
 #include "engine/node.h"
@@ -98,8 +100,9 @@ void InitGame() {
     gTimerFrequency = frequency > 0.0 ? frequency : 1.0;
   }
   gTimerLast = ReadCounter();
-  // pictures: RegisterType("SBitmapWrapper", 36, ReadBitmapWrapper, ...) goes here
-  // pictures: LoadBundle("media\\dialog-logo-mast.bld") and LoadBundle("media\\menus M-O.bld") go here
+  RegisterBitmapWrapperType();
+  GetBitmapManager()->LoadBundle("media\\dialog-logo-mast.bld");
+  GetBitmapManager()->LoadBundle("media\\menus M-O.bld");
   BuildNodeTree();
   // stock nodes: the three SSplashScreen nodes (2 "rating splash screen", 0 "Quillfern", 1 "MWK") go here
   // words: OpenWordFile("media\\final.wrd") goes here
@@ -142,7 +145,7 @@ void Shutdown() {
     gRootNode = nullptr;
     gScreenQueue = nullptr;
   }
-  // pictures: the bitmap cache destroyed (delete GetBitmapManager()) goes here
+  DestroyBitmapManager();
   ReleaseDisplay();
   ReleaseInput();
   ShutdownSound();

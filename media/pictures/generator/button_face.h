@@ -1,0 +1,21 @@
+// The face of a button, shared by the button kind and the screens that show their buttons drawn in.
+#pragma once
+#include <string>
+
+#include "media/pictures/generator/draw_kit.h"
+
+struct SButtonLook {
+  std::string style = "plain";  // plain, roll (hover: lit), pressed, flat
+  SColour colour = ParseColour("#3A5F8F", {});
+  SColour text = SColour{1, 1, 1, 1};
+  std::string shape = "round";  // round, rect, pill
+  std::string family = "Liberation Sans";
+  bool bold = true;
+  double size = 0;  // 0: from the height
+};
+
+// Reads prefix + "colour", "text", "style", "shape", "family", "bold", "size" from the spec.
+SButtonLook ButtonLookFromSpec(const SPictureSpec& spec, const std::string& prefix);
+void DrawButtonFace(cairo_t* cr, const SBox& box, const std::string& label, const SButtonLook& look);
+// "sans", "serif", "narrow" or a family name.
+std::string FontFamily(const std::string& name);

@@ -1,0 +1,110 @@
+// Backgrounds of screens and dialog boxes: a themed ground, a title band, panels, static texts and the
+// buttons drawn in at the very rectangles the screen tests for clicks, labelled, so a player sees where
+// to click. Rectangles are given in screen pixels, edges included; origin=x,y is where the picture sits.
+//   theme=office|paper|wood|dark|dialog colour=#RRGGBB title="..." origin=x,y
+//   panel=l,t,r,b[:Title]  button=l,t,r,b:Label  text=l,t,r,b:Text  (each may repeat)
+//   button-colour= button-text= button-style= ...  (the look of the drawn-in buttons)
+#include <string>
+
+#include "media/pictures/generator/button_face.h"
+#include "media/pictures/generator/picture_kind.h"
+
+namespace {
+struct STheme {
+  SColour top, bottom, panel, ink, band;
+  bool grain;
+};
+
+STheme Theme(const SPictureSpec& spec) {
+  const std::string name = spec.Get("theme", "office");
+  STheme t;
+  if (name == "paper") t = {ParseColour("#F3EBD9", {}), ParseColour("#E2D6BC", {}), ParseColour("#FBF7EE", {}), ParseColour("#1E1E24", {}), ParseColour("#7A1F1F", {}), true};
+  else if (name == "wood") t = {ParseColour("#8A5A34", {}), ParseColour("#5C3A20", {}), ParseColour("#EFE4CC", {}), ParseColour("#1E1E24", {}), ParseColour("#3B2414", {}), true};
+  else if (name == "dark") t = {ParseColour("#26303F", {}), ParseColour("#121821", {}), ParseColour("#344256", {}), ParseColour("#F2F2F2", {}), ParseColour("#0B0F15", {}), false};
+  else if (name == "dialog") t = {ParseColour("#F6F0E0", {}), ParseColour("#E4D9BF", {}), ParseColour("#FFFFFF", {}), ParseColour("#1E1E24", {}), ParseColour("#2E4A6E", {}), false};
+  else t = {ParseColour("#5D7893", {}), ParseColour("#33475C", {}), ParseColour("#EDE6D6", {}), ParseColour("#1E1E24", {}), ParseColour("#1C2A3A", {}), true};
+  if (spec.Has("colour")) {
+    const SColour base = SpecColour(spec, "colour", t.top);
+    t.top = base.Lighter(0.1);
+    t.bottom = base.Darker(0.35);
+  }
+  return t;
+}
+
+// "l,t,r,b:Label" into a box and its label.
+bool Split(const std::string& value, double ox, double oy, SBox& box, std::string& label) {
+  const size_t colon = value.find(':');
+  label = colon == std::string::npos ? "" : value.substr(colon + 1);
+  return ParseEdges(value.substr(0, colon), ox, oy, box);
+}
+
+void DrawScreen(cairo_t* cr, const SPictureSpec& spec) {
+  const double w = spec.width, h = spec.height;
+  const STheme theme = Theme(spec);
+  double ox = 0, oy = 0;
+  SpecOrigin(spec, ox, oy);
+  if (spec.Get("theme") == "dialog") {
+    RoundedRect(cr, SBox{0.5, 0.5, w - 1, h - 1}, 8);
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(pattern, 0, theme.top.r, theme.top.g, theme.top.b);
+    cairo_pattern_add_color_stop_rgb(pattern, 1, theme.bottom.r, theme.bottom.g, theme.bottom.b);
+    cairo_set_source(cr, pattern);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pattern);
+    SetColour(cr, theme.band);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  } else {
+    FillVertical(cr, SBox{0, 0, w, h}, theme.top, theme.bottom);
+    if (theme.grain) Grain(cr, spec.width, spec.height, spec.name, 0.035);
+  }
+  const std::string title = spec.Get("title");
+  if (!title.empty()) {
+    const double band = std::min(h * 0.14, std::max(18.0, h * 0.08));
+    cairo_rectangle(cr, 0, 0, w, band);
+    SetColour(cr, SColour{theme.band.r, theme.band.g, theme.band.b, 0.92});
+    cairo_fill(cr);
+    STextLook look;
+    look.family = "Liberation Serif";
+    look.bold = true;
+    look.colour = SColour{1, 1, 1, 1};
+    look.size = band * 0.7;
+    look.shadow = true;
+    look.wrap = false;
+    DrawFittedText(cr, title, SBox{8, 0, w - 16, band}, look);
+  }
+  for (const std::string& value : spec.GetAll("panel")) {
+    SBox box;
+    std::string label;
+    if (!Split(value, ox, oy, box, label)) continue;
+    Panel(cr, box, theme.panel, 6);
+    if (!label.empty()) {
+      STextLook look;
+      look.bold = true;
+      look.colour = theme.ink;
+      look.size = 15;
+      look.wrap = false;
+      DrawFittedText(cr, label, SBox{box.x + 6, box.y + 2, box.w - 12, 20}, look);
+    }
+  }
+  for (const std::string& value : spec.GetAll("text")) {
+    SBox box;
+    std::string label;
+    if (!Split(value, ox, oy, box, label)) continue;
+    STextLook look;
+    look.colour = theme.ink;
+    look.size = spec.GetNumber("text-size", 16);
+    DrawFittedText(cr, label, box, look);
+  }
+  const SButtonLook buttonLook = ButtonLookFromSpec(spec, "button-");
+  for (const std::string& value : spec.GetAll("button")) {
+    SBox box;
+    std::string label;
+    if (Split(value, ox, oy, box, label)) DrawButtonFace(cr, box, label, buttonLook);
+  }
+}
+}  // namespace
+
+RV_PICTURE_KIND("screen", DrawScreen,
+                "theme=office|paper|wood|dark|dialog colour= title= origin=x,y panel=l,t,r,b:T button=l,t,r,b:L "
+                "text=l,t,r,b:T button-colour= button-style= ...");

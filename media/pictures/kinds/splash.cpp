@@ -1,0 +1,154 @@
+// Splash screens: the content rating card, the publisher's and the developer's logos.
+//   style=rating|publisher|developer  title="..." subtitle="..." text="..." (lines split by \n)
+#include <cmath>
+
+#include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/picture_kind.h"
+
+namespace {
+void RatingCard(cairo_t* cr, const SPictureSpec& spec) {
+  const double w = spec.width, h = spec.height;
+  SetColour(cr, SColour{0, 0, 0, 1});
+  cairo_paint(cr);
+  // A white card with a black letter box, like the rating marks printed on game boxes.
+  const double cw = std::min(w * 0.42, h * 0.5), ch = cw * 1.45;
+  const SBox card{(w - cw) / 2, (h - ch) / 2 - h * 0.04, cw, ch};
+  RoundedRect(cr, card, 6);
+  SetColour(cr, SColour{1, 1, 1, 1});
+  cairo_fill(cr);
+  const SBox inner{card.x + 8, card.y + 8, card.w - 16, card.h - 16};
+  RoundedRect(cr, inner, 4);
+  SetColour(cr, SColour{0, 0, 0, 1});
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  STextLook look;
+  look.bold = true;
+  look.colour = SColour{0, 0, 0, 1};
+  look.wrap = false;
+  look.size = inner.h * 0.55;
+  DrawFittedText(cr, spec.Get("letter", "T"), SBox{inner.x, inner.y + 4, inner.w, inner.h * 0.62}, look);
+  // The black band with the rating's word.
+  const SBox band{inner.x, inner.y + inner.h * 0.68, inner.w, inner.h * 0.2};
+  cairo_rectangle(cr, band.x, band.y, band.w, band.h);
+  cairo_fill(cr);
+  look.colour = SColour{1, 1, 1, 1};
+  look.size = band.h * 0.7;
+  DrawFittedText(cr, spec.Get("title", "TEEN"), band, look);
+  look.colour = SColour{0, 0, 0, 1};
+  look.bold = false;
+  look.size = 11;
+  DrawFittedText(cr, spec.Get("board", "CONTENT RATED BY"), SBox{inner.x, inner.y + inner.h * 0.89, inner.w, inner.h * 0.1}, look);
+  // Content descriptors below the card.
+  STextLook text;
+  text.colour = SColour{0.85, 0.85, 0.85, 1};
+  text.size = 18;
+  DrawFittedText(cr, spec.Get("text", "Comic Mischief\nMild Language\nSuggestive Themes"),
+                 SBox{w * 0.1, card.y + card.h + 12, w * 0.8, h - (card.y + card.h) - 20}, text);
+}
+
+void Fern(cairo_t* cr, double x, double y, double length, double angle, int depth) {
+  if (depth == 0 || length < 2) return;
+  const double ex = x + std::cos(angle) * length, ey = y + std::sin(angle) * length;
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, ex, ey);
+  cairo_set_line_width(cr, std::max(1.0, length * 0.06));
+  cairo_stroke(cr);
+  const int leaves = 9;
+  for (int i = 1; i <= leaves; ++i) {
+    const double t = static_cast<double>(i) / (leaves + 1);
+    const double px = x + (ex - x) * t, py = y + (ey - y) * t;
+    const double leaf = length * 0.42 * (1 - t * 0.8);
+    Fern(cr, px, py, leaf, angle - 1.05, depth - 1);
+    Fern(cr, px, py, leaf, angle + 1.05, depth - 1);
+  }
+}
+
+void PublisherLogo(cairo_t* cr, const SPictureSpec& spec) {
+  const double w = spec.width, h = spec.height;
+  const SColour deep = SpecColour(spec, "colour", ParseColour("#12372A", {}));
+  cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.42, 10, w / 2, h * 0.45, w * 0.7);
+  const SColour light = deep.Lighter(0.25);
+  cairo_pattern_add_color_stop_rgb(glow, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(glow, 1, deep.Darker(0.5).r, deep.Darker(0.5).g, deep.Darker(0.5).b);
+  cairo_set_source(cr, glow);
+  cairo_paint(cr);
+  cairo_pattern_destroy(glow);
+  // A fern frond curling up beside a quill.
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColour(cr, ParseColour("#8FD18B", {}));
+  Fern(cr, w * 0.42, h * 0.66, h * 0.42, -M_PI / 2 - 0.35, 3);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, w * 0.56, h * 0.64);
+  cairo_rotate(cr, -0.55);
+  // The quill: a long vane with its shaft and a dark nib.
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, -h * 0.07, -h * 0.15, -h * 0.05, -h * 0.34, 0, -h * 0.46);
+  cairo_curve_to(cr, h * 0.06, -h * 0.32, h * 0.05, -h * 0.14, 0, 0);
+  SetColour(cr, ParseColour("#F4ECD8", {}));
+  cairo_fill_preserve(cr);
+  SetColour(cr, ParseColour("#C9B98F", {}));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0, h * 0.04);
+  cairo_line_to(cr, 0, -h * 0.44);
+  SetColour(cr, ParseColour("#A08F66", {}));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, -3, h * 0.02);
+  cairo_line_to(cr, 0, h * 0.08);
+  cairo_line_to(cr, 3, h * 0.02);
+  cairo_close_path(cr);
+  SetColour(cr, SColour{0.08, 0.08, 0.1, 1});
+  cairo_fill(cr);
+  cairo_restore(cr);
+  STextLook look;
+  look.family = "Liberation Serif";
+  look.bold = true;
+  look.colour = ParseColour("#F4ECD8", {});
+  look.size = h * 0.13;
+  look.wrap = false;
+  look.shadow = true;
+  DrawFittedText(cr, spec.Get("title", "QUILLFERN"), SBox{w * 0.05, h * 0.71, w * 0.9, h * 0.15}, look);
+  look.bold = false;
+  look.italic = true;
+  look.size = h * 0.045;
+  look.colour = ParseColour("#B9D8B0", {});
+  DrawFittedText(cr, spec.Get("subtitle", "presents"), SBox{w * 0.05, h * 0.86, w * 0.9, h * 0.08}, look);
+}
+
+void DeveloperLogo(cairo_t* cr, const SPictureSpec& spec) {
+  const double w = spec.width, h = spec.height;
+  FillVertical(cr, SBox{0, 0, w, h}, ParseColour("#10131C", {}), ParseColour("#23283A", {}));
+  // Concentric rings behind the monogram, like a printing press roller seen end-on.
+  cairo_save(cr);
+  for (int i = 0; i < 6; ++i) {
+    cairo_arc(cr, w / 2, h * 0.43, h * (0.16 + 0.045 * i), 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.95, 0.62, 0.18, 0.5 - i * 0.07);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  STextLook look;
+  look.bold = true;
+  look.colour = ParseColour("#F6F1E4", {});
+  look.size = h * 0.26;
+  look.wrap = false;
+  look.shadow = true;
+  DrawFittedText(cr, spec.Get("title", "MWK"), SBox{w * 0.1, h * 0.27, w * 0.8, h * 0.32}, look);
+  look.bold = false;
+  look.size = h * 0.055;
+  look.colour = ParseColour("#F0A23A", {});
+  DrawFittedText(cr, spec.Get("subtitle", "a game by MWK"), SBox{w * 0.1, h * 0.76, w * 0.8, h * 0.09}, look);
+}
+
+void DrawSplash(cairo_t* cr, const SPictureSpec& spec) {
+  const std::string style = spec.Get("style", "publisher");
+  if (style == "rating") RatingCard(cr, spec);
+  else if (style == "developer") DeveloperLogo(cr, spec);
+  else PublisherLogo(cr, spec);
+}
+}  // namespace
+
+RV_PICTURE_KIND("splash", DrawSplash, "style=rating|publisher|developer title= subtitle= text= letter= colour=");

@@ -1,0 +1,176 @@
+// The picture manifest and the generated bundles: unique names, the load order, the colour key, and every
+// bitmap name the code asks for held by some bundle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/bitmap_wrapper.h"
+#include "engine/bundle.h"
+#include "engine/type_registry.h"
+#include "media/pictures/manifest.h"
+#include "media/pictures/picture_convert.h"
+
+namespace {
+const std::string kManifest = std::string(RV_SOURCE_DIR) + "/media/pictures/manifest";
+const std::string kMedia = std::string(RV_BUILD_DIR) + "/media";
+
+// Name -> bundle of every bitmap in the generated bundles, read with the game's own reader.
+std::map<std::string, std::string> GeneratedNames() {
+  DestroyTypeRegistry();
+  RegisterBitmapWrapperType();
+  std::map<std::string, std::string> names;
+  for (const char* bundleName : kBundleNames) {
+    SBundle bundle;
+    bundle.Open((kMedia + "/" + bundleName + ".bld").c_str());
+    EXPECT_TRUE(bundle.IsOpen()) << bundleName;
+    for (int i = 0; i < bundle.entryCount(); ++i) {
+      SEntryObjectPtr header = bundle.ReadEntry(i, kReadHeaderOnly);
+      EXPECT_TRUE(header) << bundleName << " entry " << i;
+      if (header) names.emplace(bundle.EntryName(i), bundleName);
+    }
+  }
+  DestroyTypeRegistry();
+  return names;
+}
+
+// A C string literal's bytes ("\x92" and friends).
+std::string Unescape(const std::string& literal) {
+  std::string out;
+  for (size_t i = 0; i < literal.size(); ++i) {
+    if (literal[i] != '\\' || i + 1 >= literal.size()) {
+      out.push_back(literal[i]);
+      continue;
+    }
+    const char c = literal[++i];
+    if (c == 'x') {
+      size_t end = i + 1;
+      while (end < literal.size() && end < i + 3 && std::isxdigit(static_cast<unsigned char>(literal[end]))) ++end;
+      out.push_back(static_cast<char>(std::stoi(literal.substr(i + 1, end - i - 1), nullptr, 16)));
+      i = end - 1;
+    } else if (c == 'n') {
+      out.push_back('\n');
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+// Bitmap names passed as literals to CreateSprite, to ReplaceSprite (second argument) or marked RV_BITMAP.
+std::map<std::string, std::string> NamesUsedByCode() {
+  const std::regex patterns[] = {
+      std::regex(R"(CreateSprite\s*\(\s*"((?:[^"\\]|\\.)*)\")"),
+      std::regex(R"(ReplaceSprite\s*\([^,;"]*,\s*"((?:[^"\\]|\\.)*)\")"),
+      std::regex(R"(RV_BITMAP\s*\(\s*"((?:[^"\\]|\\.)*)\"\s*\))"),
+  };
+  std::map<std::string, std::string> used;  // name -> where
+  for (const char* folder : {"engine", "model", "screens", "frontend", "app"}) {
+    const std::filesystem::path root = std::filesystem::path(RV_SOURCE_DIR) / folder;
+    if (!std::filesystem::exists(root)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string source = text.str();
+      for (const std::regex& pattern : patterns)
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), pattern); it != std::sregex_iterator(); ++it)
+          used.emplace(Unescape((*it)[1].str()), entry.path().lexically_relative(RV_SOURCE_DIR).string());
+    }
+  }
+  return used;
+}
+
+TEST(PictureManifest, NamesAreUniqueAcrossAllBundles) {
+  const SManifest manifest = LoadManifestFolder(kManifest);
+  for (const std::string& error : manifest.errors) ADD_FAILURE() << error;
+  for (const std::string& error : CheckManifest(manifest)) ADD_FAILURE() << error;
+  EXPECT_FALSE(manifest.pictures.empty());
+}
+
+TEST(PictureManifest, ParserReportsBadLinesAndRepeatedNames) {
+  SManifest manifest;
+  ParseManifestText(
+      "# comment\n"
+      "[dialog-logo-mast]\n"
+      "defaults colour=#102030\n"
+      "\"one\" 10x20 fill border=#FFFFFF  # trailing comment\n"
+      "\"caf\xC3\xA9 \xE2\x80\x99s\" 1x1 label text=\"say \\\"hi\\\"\\nthere\"\n"
+      "\"bad size\" 10x0 fill\n"
+      "\"no kind\" 10x10\n"
+      "[menus M-O]\n"
+      "\"one\" 5x5 fill\n"
+      "[no such bundle]\n",
+      "test.txt", manifest);
+  ASSERT_EQ(manifest.pictures.size(), 3u);
+  const SPictureSpec& one = manifest.pictures[0];
+  EXPECT_EQ(one.bundle, "dialog-logo-mast");
+  EXPECT_EQ(one.width, 10);
+  EXPECT_EQ(one.height, 20);
+  EXPECT_EQ(one.kind, "fill");
+  EXPECT_EQ(one.Get("colour"), "#102030");  // from the defaults line
+  EXPECT_EQ(one.Get("border"), "#FFFFFF");
+  EXPECT_EQ(manifest.pictures[1].name, "caf\xE9 \x92s");  // UTF-8 names are stored as Windows-1252
+  EXPECT_EQ(manifest.pictures[1].Get("text"), "say \"hi\"\nthere");
+  EXPECT_EQ(manifest.pictures[2].bundle, "menus M-O");
+  EXPECT_EQ(manifest.errors.size(), 3u);  // the bad size, the missing kind, the unknown bundle
+  const std::vector<std::string> errors = CheckManifest(manifest);
+  ASSERT_EQ(errors.size(), 1u);  // "one" in two bundles
+  EXPECT_NE(errors[0].find("test.txt:4"), std::string::npos);
+}
+
+TEST(GeneratedBundles, HoldEveryNameTheCodeUses) {
+  const std::map<std::string, std::string> names = GeneratedNames();
+  const std::map<std::string, std::string> used = NamesUsedByCode();
+  for (const auto& [name, where] : used)
+    EXPECT_TRUE(names.count(name)) << "\"" << name << "\" (used in " << where << ") is in no bundle: add it to media/pictures/manifest";
+  // The engine's own pictures are among them.
+  for (const char* name : {"rating splash screen", "Quillfern", "MWK", "cursor5", "text line vertical"})
+    EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST(GeneratedBundles, PicturesShownBeforeTheMainMenuAreInTheStartUpBundles) {
+  // The splash logos are made before any splash screen loads the other bundles; the pointer with the tree.
+  const std::map<std::string, std::string> names = GeneratedNames();
+  for (const char* name : {"rating splash screen", "Quillfern", "MWK", "cursor5"}) {
+    auto it = names.find(name);
+    ASSERT_NE(it, names.end()) << name;
+    EXPECT_TRUE(it->second == "dialog-logo-mast" || it->second == "menus M-O") << name << " is in " << it->second;
+  }
+}
+
+TEST(GeneratedBundles, ManifestAndBundlesAgree) {
+  const SManifest manifest = LoadManifestFolder(kManifest);
+  const std::map<std::string, std::string> names = GeneratedNames();
+  EXPECT_EQ(names.size(), manifest.pictures.size());
+  for (const SPictureSpec& spec : manifest.pictures) {
+    auto it = names.find(spec.name);
+    ASSERT_NE(it, names.end()) << spec.Where();
+    EXPECT_EQ(it->second, spec.bundle) << spec.Where();
+  }
+}
+
+TEST(PictureConvert, KeyedPicturesKeepEveryOpaquePixelVisible) {
+  const uint16_t key = To565(255, 0, 255);
+  // Transparent, half covered, opaque key colour, opaque white, mostly covered red.
+  const uint32_t argb[5] = {0x00000000, 0x40FF00FF, 0xFFFF00FF, 0xFFFFFFFF, 0xC0C00000};
+  SBundlePicture keyed;
+  ConvertArgb(argb, 5, 5, 1, true, key, 0, 0, 0, keyed);
+  EXPECT_EQ(keyed.pixels[0], key);
+  EXPECT_EQ(keyed.pixels[1], key);
+  EXPECT_NE(keyed.pixels[2], key);  // opaque magenta must not vanish
+  EXPECT_EQ(keyed.pixels[3], 0xFFFF);
+  EXPECT_EQ(keyed.pixels[4], To565(0xC0, 0, 0));  // premultiplied red over a black matte
+  SBundlePicture plain;
+  ConvertArgb(argb, 5, 5, 1, false, key, 0, 0, 0, plain);
+  EXPECT_EQ(plain.pixels[0], 0);    // over the black matte
+  EXPECT_EQ(plain.pixels[2], key);  // unkeyed pictures may use any colour
+}
+}  // namespace
