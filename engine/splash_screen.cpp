@@ -29,6 +29,23 @@ const char* const* SplashBundles(int index) {
   }
 }
 
+void SkipSplashScreensForTests(SNode* queue) {
+  while (queue) {
+    auto* splash = dynamic_cast<SSplashScreen*>(queue->firstChild);
+    if (!splash) break;
+    if (splash->bundlesPending) {
+      for (const char* const* bundle = SplashBundles(splash->index); *bundle; ++bundle) {
+        GetBitmapManager()->LoadBundle(*bundle);
+      }
+      splash->bundlesPending = 0;
+    }
+    queue->firstChild = splash->next;
+    splash->End();
+    splash->Destroy(true);
+  }
+  SetBrightness(1.0);
+}
+
 SSplashScreen::SSplashScreen(int bundleIndex, const char* bitmapName, bool cannotSkip)
     : SNode(Timed | EndOnExpiry), notSkippable(cannotSkip ? 1 : 0), bundlesPending(1), index(bundleIndex) {
   period = kSplashPeriod;

@@ -25,3 +25,7 @@ class SSplashScreen : public SNode {
 
 // The bundles each splash loads, in order; null-terminated lists. Indexes outside 0..2 load none.
 const char* const* SplashBundles(int index);
+
+// For tests that drive the shell past start-up: every splash screen at the head of the queue loads
+// the bundles it would have loaded and is taken out, so the screen behind them runs at once.
+void SkipSplashScreensForTests(SNode* queue);

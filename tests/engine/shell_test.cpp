@@ -78,12 +78,7 @@ class Shell : public testing::Test {
   // unless a test asks to keep them.
   bool Start(bool keepSplashes = false) {
     if (!StartGame(backend_.platform, hooks_)) return false;
-    while (!keepSplashes && gScreenQueue && dynamic_cast<SSplashScreen*>(gScreenQueue->firstChild)) {
-      SNode* splash = gScreenQueue->firstChild;
-      gScreenQueue->firstChild = splash->next;
-      splash->End();
-      splash->Destroy(true);
-    }
+    if (!keepSplashes) SkipSplashScreensForTests(gScreenQueue);
     return true;
   }
   bool Frame(double dt = 0.02) {

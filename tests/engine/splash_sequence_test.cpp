@@ -12,6 +12,7 @@
 #include "engine/node.h"
 #include "engine/shell.h"
 #include "engine/splash_screen.h"
+#include "platform/core/program_folder.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -35,12 +36,12 @@ class SplashSequence : public testing::Test {
   SplashSequence() {
     gFrame = 0;
     gMenuStartFrame = 0;
-    gProgramFolder = RV_BUILD_DIR;  // the generated bundles are in the build's media folder
+    SetProgramFolderForTests(RV_BUILD_DIR);  // the generated bundles are in the build's media folder
     hooks_.makeMainMenu = [] { return static_cast<SNode*>(new SMenuProbe); };
   }
   ~SplashSequence() override {
     ResetShellForTests();
-    gProgramFolder.clear();
+    SetProgramFolderForTests("");
   }
   void Frame() {
     ++gFrame;
