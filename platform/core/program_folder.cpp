@@ -4,8 +4,19 @@
 #include <unistd.h>
 
 #include <climits>
+#include <utility>
+
+namespace {
+std::string& Override() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void SetProgramFolderForTests(std::string folder) { Override() = std::move(folder); }
 
 std::string GetProgramFolder() {
+  if (!Override().empty()) return Override();
   char buffer[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (n <= 0) return ".";

@@ -46,15 +46,34 @@ void SSdlDisplay::Close() {
   renderer_ = nullptr;
 }
 
+namespace {
+// At most this many presents per second. Some renderers report vsync and do not wait (virtual and
+// software displays), so the pace is kept whatever they claim; it lies above the usual 60 Hz, so a display
+// that does wait for the blank is never slowed down by it.
+constexpr uint64_t kPacedFramesPerSecond = 75;
+}  // namespace
+
 void SSdlDisplay::Show(const SSurface& front, const SGammaRamp& ramp) {
   if (!texture_) return;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
+    // The renderer lost its texture (a device reset): make a new one for the next frame.
+    SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 front.Width(), front.Height());
+    return;
+  }
   converter_.SetRamp(ramp);
   converter_.Convert(front, static_cast<uint32_t*>(pixels), pitch);
   SDL_UnlockTexture(texture_);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  const uint64_t frame = frequency / kPacedFramesPerSecond;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (lastPresent_ && now - lastPresent_ < frame)
+    SDL_Delay(static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / frequency));
+  lastPresent_ = SDL_GetPerformanceCounter();
   SDL_RenderPresent(renderer_);
 }

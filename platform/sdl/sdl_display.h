@@ -1,5 +1,6 @@
 // The display on SDL: the in-memory flipping buffers, presented by converting the front buffer to 32 bits
-// through the gamma ramp into a streaming texture, letterboxed to the window, with vsync.
+// through the gamma ramp into a streaming texture, letterboxed to the window, with vsync, and
+// paced so that the frame loop does not spin where the renderer does not really wait for the blank.
 #pragma once
 #include <SDL2/SDL.h>
 
@@ -23,4 +24,5 @@ class SSdlDisplay : public SMemoryDisplay {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SPresentConverter converter_;
+  uint64_t lastPresent_ = 0;
 };
