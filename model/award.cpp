@@ -1,6 +1,14 @@
 // The twelve awards: their texts, thresholds and rewards, the level test and the saved record.
 #include "model/award.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "model/company.h"
+#include "model/finance_record.h"
+#include "model/game.h"
+#include "model/issue.h"
+#include "model/lead.h"
 #include "model/text_format.h"
 
 namespace {
@@ -111,7 +119,148 @@ void SAward::Load(SSaveReader& file, int) {
   file.String(pictureFormat, kTextMax);
 }
 
-uint32_t AwardCounter(const SCompany& company, int kind, int level) { return 0; }
+uint32_t AwardCounter(const SCompany& c, int kind, int level) {
+  const bool gold = level == 3, silver = level == 2;
+  switch (kind) {
+    case kPerfectStoryAward: return c.perfectStories;
+    case kHardStoryAward: return c.hardStories;
+    case kQualityIssueAward: return c.qualityStories;
+    case kLibelWinAward: return c.libelWins;
+    case kSabotageAward: return c.sabotageSuccesses;
+    case kEspionageAward: return c.espionageSuccesses;
+    case kSalesStreakAward: return c.copiesSoldLastFive;
+    case kAmusementAward: return gold ? c.amusementIssues9 : silver ? c.amusementIssues8 : c.amusementIssues7;
+    case kTruthAward: return c.trueStories;
+    case kDramaAward: return gold ? c.dramaIssues9 : silver ? c.dramaIssues8 : c.dramaIssues7;
+    case kBelievabilityAward:
+      return gold ? c.believabilityIssues9 : silver ? c.believabilityIssues8 : c.believabilityIssues7;
+    case kCredibilityAward:
+      return gold ? c.credibilityIssues9 : silver ? c.credibilityIssues8 : c.credibilityIssues7;
+  }
+  return 0;
+}
 
-uint32_t SKindAward::ComputeLevel() { return 0; }
-void SKindAward::ApplyReward() {}
+namespace {
+
+int32_t* RewardField(SCompany& c, int kind) {
+  switch (kind) {
+    case kPerfectStoryAward: return &c.perfectStoryBonus;
+    case kHardStoryAward: return &c.difficultyBonus;
+    case kQualityIssueAward: return &c.readershipBonus;
+    case kLibelWinAward: return &c.courtBonus;
+    case kSabotageAward: return &c.sabotageBonus;
+    case kEspionageAward: return &c.espionageBonus;
+    case kSalesStreakAward: return &c.readershipBonus;
+    case kAmusementAward: return &c.leadBonusA;
+    case kTruthAward: return &c.truthBonus;
+    case kDramaAward: return &c.leadBonusD;
+    case kBelievabilityAward: return &c.leadBonusB;
+    case kCredibilityAward: return &c.leadBonusC;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Every kind reads the player's counters and rewards the player, whichever company holds the award.
+uint32_t SKindAward::ComputeLevel() {
+  SCompany* player = gGame ? gGame->player : nullptr;
+  if (!player) return 0;
+  for (int l = 3; l >= 1; --l)
+    if (AwardCounter(*player, kind_, l) >= AwardThreshold(kind_, l)) return uint32_t(l);
+  return 0;
+}
+
+void SKindAward::ApplyReward() {
+  SCompany* player = gGame ? gGame->player : nullptr;
+  if (!player || level < 1 || level > 3) return;
+  if (int32_t* field = RewardField(*player, kind_)) *field += AwardReward(kind_, int(level));
+}
+
+void SGame::CreateAwards(SGame* game, int count) {
+  SGame* g = game ? game : this;
+  auto fill = [](SCompany* company) {
+    if (!company) return;
+    for (int kind = 0; kind < kAwardCount; ++kind) PushBackPointer(company->awards, CreateAward(kind));
+  };
+  fill(g->player);
+  for (int i = 0; i < count && i < kCompetitorSlots; ++i) fill(g->Company(i));
+}
+
+void SGame::UpdatePlayerAwards() {
+  if (!player) return;
+  for (size_t i = 0; i < player->awards.size() && i < kAwardCount; ++i) {
+    SAward* award = player->awards[i];
+    if (!award) continue;
+    award->level = award->ComputeLevel();
+    if (award->level > player->bestAwardLevels[i]) {
+      player->bestAwardLevels[i] = award->level;
+      PushBackPointer(player->newAwards, award);
+    }
+  }
+}
+
+void SGame::TallySalesStreak() {
+  if (!player) return;
+  std::vector<const SFinanceRecord*> weeks;
+  for (const SFinanceRecord* record : financeRecords)
+    if (record && record->publishingWeek) weeks.push_back(record);
+  if (weeks.size() < 5) return;
+  uint32_t sum = 0;
+  for (size_t i = weeks.size() - 5; i < weeks.size(); ++i) sum += uint32_t(weeks[i]->copiesSold);
+  player->copiesSoldLastFive = sum;
+}
+
+void SCompany::TallyPublishedIssue() {
+  SIssue* issue = currentIssue;
+  if (!issue) return;
+  unsuedIssueStreak = suedThisWeek ? 0 : unsuedIssueStreak + 1;
+  const int slots = issue->UsedSlots();
+  int filled = 0;
+  int32_t sums[4] = {};  // A, B, C, D
+  for (int s = 0; s < slots; ++s) {
+    SLead* story = issue->stories[s];
+    if (!story) continue;
+    ++filled;
+    if (story->startDifficulty >= 7 && !story->sued) hardStories += 1;
+    if (story->IsPerfectStory()) perfectStories += 1;
+    if (story->truth >= 100) trueStories += 1;
+    if (story->ratingA >= 7 && story->ratingB >= 7 && story->ratingC >= 7 && story->ratingD >= 7 && story->truth >= 70)
+      qualityStories += 1;
+    sums[0] += std::min(story->ratingA, 10);
+    sums[1] += std::min(story->ratingB, 10);
+    sums[2] += std::min(story->ratingC, 10);
+    sums[3] += std::min(story->ratingD, 10);
+  }
+  if (filled == 0) return;
+  struct SRatingCounters {
+    uint32_t* c7;
+    uint32_t* c8;
+    uint32_t* c9;
+    int tally;  // first word of the rating's group in ratingIssueTally
+  };
+  // In the order A, D, C, B.
+  const SRatingCounters counters[4] = {
+      {&amusementIssues7, &amusementIssues8, &amusementIssues9, 0},
+      {&dramaIssues7, &dramaIssues8, &dramaIssues9, 12},
+      {&credibilityIssues7, &credibilityIssues8, &credibilityIssues9, 8},
+      {&believabilityIssues7, &believabilityIssues8, &believabilityIssues9, 4},
+  };
+  const int sumIndex[4] = {0, 3, 2, 1};
+  for (int k = 0; k < 4; ++k) {
+    int32_t average = sums[sumIndex[k]] / filled;
+    const SRatingCounters& c = counters[k];
+    if (average >= 7) {
+      *c.c7 += 1;
+      ratingIssueTally[c.tally] += 1;
+    }
+    if (average >= 8) {
+      *c.c8 += 1;
+      ratingIssueTally[c.tally + 1] += 1;
+    }
+    if (average >= 9) {
+      *c.c9 += 1;
+      ratingIssueTally[c.tally + 2] += 1;
+    }
+  }
+}

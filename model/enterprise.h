@@ -17,6 +17,7 @@ class SEnterprise : public SScenario {
   void StartLevel();
   // The game's week plus 100, 75 or 50 by difficulty.
   void SetDeadline();
+  void SetDeadline(uint32_t turn);
   // Tests the goals not yet done; a goal once done stays done for the level.
   void UpdateGoals();
 

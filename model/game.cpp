@@ -20,10 +20,11 @@ SGame* gGame = nullptr;
 uint32_t gGameMode = 0;
 uint32_t gDifficulty = 2;
 uint8_t gCheatUsed = 0;
+uint32_t gGameSeed = 0;
 
 namespace {
 
-void SeedFromClock() { SRand(static_cast<uint32_t>(std::time(nullptr))); }
+void SeedFromClock() { SRand(gGameSeed ? gGameSeed : static_cast<uint32_t>(std::time(nullptr))); }
 
 // On easy a competitor's starting staff works at three quarters of its effective skill; on hard at full.
 void AdjustForDifficulty(SStaffMember* m) {
@@ -180,7 +181,8 @@ void SGame::Initialize() {
   AddLeads(player, kPlayerIndex, 6);
 
   RefreshFreelanceLeads();
-  // PENDING(shop items, awards): CreateShopItems(competitorCount); CreateAwards(this, competitorCount);
+  CreateShopItems(competitorCount);
+  CreateAwards(this, competitorCount);
   AddActions(player);
   for (uint32_t i = 0; i < competitorCount; ++i) AddActions(competitors[i]);
 
@@ -246,7 +248,8 @@ SGame* SGame::SGameForMode(SScenario* mode) {
   }
 
   game->RefreshFreelanceLeads();
-  // PENDING(shop items, awards): game->CreateShopItems(count); game->CreateAwards(game, count);
+  game->CreateShopItems(static_cast<int>(game->competitorCount));
+  game->CreateAwards(game, static_cast<int>(game->competitorCount));
   AddActions(player);
   for (uint32_t i = 0; i < game->competitorCount; ++i) AddActions(game->competitors[i]);
   game->FillApplicants();

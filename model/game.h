@@ -27,6 +27,8 @@ extern uint32_t gGameMode;
 // 1 easy, 2 normal, 3 hard.
 extern uint32_t gDifficulty;
 extern uint8_t gCheatUsed;
+// A fixed seed for replayable runs (the simulation and tests); 0 seeds each new game from the clock.
+extern uint32_t gGameSeed;
 
 class SGame : public SSerializable {
  public:

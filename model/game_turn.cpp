@@ -99,7 +99,7 @@ void SGame::AdvanceTurn() {
     }
     AgeLeads();
     CloseDecidedLawsuits();
-    // PENDING(subversive actions): ProgressPlayerActions();
+    ProgressPlayerActions();
     AddWeeklyLeads();
     publishingDue = 0;
     if (gGameMode != 3 && RollEvent()) eventPending = 1;

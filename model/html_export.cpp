@@ -1,8 +1,235 @@
 // Writes a published issue as an HTML page laid out like the printed paper, with its pictures.
 #include "model/html_export.h"
 
-std::string HtmlPageName(const std::tm& localTime) { return "Tabloid.htm"; }
-SHtmlExportResult ExportIssueAsHtml(const std::string&, const std::string&, const SIssue&, SPictureSource&,
-                                    std::time_t) {
-  return {};
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "model/issue.h"
+#include "model/lead.h"
+#include "model/mastheads.h"
+#include "model/photo.h"
+#include "model/player_stories.h"
+#include "model/text_format.h"
+
+namespace {
+
+const char* const kFrameNames[9] = {
+    "RVPaper_TopLeft",    "RVPaper_TopMiddle",    "RVPaper_TopRight",
+    "RVPaper_SideLeft",   "RVPaper_MiddleMiddle", "RVPaper_SideRight",
+    "RVPaper_BottomLeft", "RVPaper_BottomMiddle", "RVPaper_BottomRight",
+};
+enum { kTL, kTM, kTR, kSL, kMM, kSR, kBL, kBM, kBR };
+
+const char* const kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+
+bool WriteTextFile(const std::string& path, const std::string& text) {
+  std::string temp = path + ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = (std::fclose(f) == 0) && ok;
+  std::error_code ec;
+  if (ok) std::filesystem::rename(temp, path, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+class SPageWriter {
+ public:
+  SPageWriter(const std::string& folder, SPictureSource& pictures, SHtmlExportResult& result)
+      : folder_(folder), pictures_(pictures), result_(result) {}
+
+  // Writes a named picture as fileName into the folder; true when written.
+  bool SavePicture(const std::string& pictureName, const std::string& fileName) {
+    SPixelImage image;
+    if (!pictures_.GetPicture(pictureName, image)) return false;
+    return SaveImage(image, fileName);
+  }
+
+  bool SaveImage(const SPixelImage& image, const std::string& fileName) {
+    if (!WriteBmp16(folder_ + "/" + fileName, image)) return false;
+    result_.picturesWritten += 1;
+    return true;
+  }
+
+  // The four layers of a composed photo merged into one picture named after them; empty when not written.
+  std::string SaveComposedPhoto(const SPhoto& photo) {
+    std::string joined;
+    for (int i = 0; i < kPhotoLayers; ++i) joined += std::string(photo.layerName[i], strnlen(photo.layerName[i], kPhotoLayerNameSize));
+    std::string fileName = SafeFileName(joined, "photo") + ".bmp";
+    SPixelImage base;
+    if (!pictures_.GetPicture(photo.layerName[0], base) || base.width <= 0 || base.height <= 0) return {};
+    const int stride = BmpStride(base.width);
+    std::vector<uint8_t> buffer(size_t(stride) * size_t(base.height), 0);
+    for (int i = 0; i < kPhotoLayers; ++i) {
+      if (photo.layerName[i][0] == 0) continue;
+      SPixelImage layer;
+      std::string name(photo.layerName[i], strnlen(photo.layerName[i], kPhotoLayerNameSize));
+      if (i == 2) name += " r";
+      if (i == 0) layer = base;
+      else if (!pictures_.GetPicture(name, layer)) continue;
+      BlitSpriteIntoBuffer(layer, buffer, stride, base.height, i == 2 ? 164 : 0);
+    }
+    SPixelImage merged;
+    merged.width = base.width;
+    merged.height = base.height;
+    merged.pixels.resize(size_t(base.width) * size_t(base.height));
+    for (int y = 0; y < base.height; ++y)
+      for (int x = 0; x < base.width; ++x) {
+        size_t at = size_t(y) * stride + size_t(x) * 2;
+        merged.pixels[size_t(y) * base.width + x] = uint16_t(buffer[at] | buffer[at + 1] << 8);
+      }
+    return SaveImage(merged, fileName) ? fileName : std::string();
+  }
+
+ private:
+  std::string folder_;
+  SPictureSource& pictures_;
+  SHtmlExportResult& result_;
+};
+
+// Attribute values and cell texts go in escaped.
+std::string Fill(const char* format, std::initializer_list<SFormatArg> values) { return FormatText(format, values); }
+
+}  // namespace
+
+std::string HtmlPageName(const std::tm& t) {
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "%.3s %.3s%3d %.2d_%.2d_%.2d %d", kDays[(t.tm_wday % 7 + 7) % 7],
+                kMonths[(t.tm_mon % 12 + 12) % 12], t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, 1900 + t.tm_year);
+  return std::string("Tabloid ") + stamp + ".htm";
+}
+
+SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const std::string& paperName,
+                                    const SIssue& issue, SPictureSource& pictures, std::time_t now) {
+  SHtmlExportResult result;
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string folder = htmlPapersFolder + "/" + SafeFileName(paperName);
+  result.folder = folder;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+
+  SPageWriter writer(folder, pictures, result);
+  std::string frame[9];
+  for (int i = 0; i < 9; ++i) {
+    frame[i] = std::string(kFrameNames[i]) + ".bmp";
+    writer.SavePicture(kFrameNames[i], frame[i]);
+  }
+  const int identity = issue.identity >= 0 && issue.identity < kIdentityCount ? issue.identity : 0;
+  const std::string masthead = Fill("masthead%i.bmp", {identity});
+  writer.SavePicture(gMastheadLargeNames[identity], masthead);
+
+  const std::string name = HtmlEscape(paperName);
+  const std::string& sl = frame[kSL];
+  const std::string& mm = frame[kMM];
+  const std::string& sr = frame[kSR];
+  std::string page;
+  auto add = [&](const std::string& text) { page += text; };
+  auto left = [&] { add(Fill("<tr>\n<td width='10' bgcolor='#ECEBE9' background='%s'>%s</td>\n", {sl, "&nbsp;"})); };
+  auto right = [&] { add(Fill("<td width='11' bgcolor='#ECEBE9' background='%s'>%s</td>\n</tr>\n", {sr, "&nbsp;"})); };
+  auto spacer = [&] {
+    left();
+    add(Fill("<td bgcolor='#ECEBE9' width='82' background='%s'>%s</td>\n", {mm, "&nbsp;"}));
+    add(Fill("<td bgcolor='#ECEBE9' width='83' background='%s'>%s</td>\n", {mm, "&nbsp;"}));
+    add(Fill("<td bgcolor='#ECEBE9' width='363' background='%s'>%s</td>\n", {mm, "&nbsp;"}));
+    add(Fill("<td bgcolor='#ECEBE9' width='83' background='%s'>%s</td>\n", {mm, "&nbsp;"}));
+    add(Fill("<td bgcolor='#ECEBE9' width='82' background='%s'>%s</td>\n", {mm, "&nbsp;"}));
+    right();
+  };
+
+  add("<html>\n");
+  add(Fill("<head><title>%s</title></head><body>\n", {name}));
+  add("<font face='Arial' size='2'><table border='0' width='714' id='rvpaper' cellspacing='0' cellpadding='0' "
+      "align='center'>\n<tr>\n");
+  add(Fill("<td width='10' bgcolor='#ECEBE9' height='22'><img src='%s' /></td>\n", {frame[kTL]}));
+  add(Fill("<td bgcolor='#ECEBE9' colspan='5' width='693' height='22'><img src='%s' /></td>\n", {frame[kTM]}));
+  add(Fill("<td width='11' bgcolor='#ECEBE9' height='22'><img src='%s' /></td>\n</tr>\n", {frame[kTR]}));
+
+  left();
+  add(Fill("<td bgcolor='#ECEBE9' background='%s'>Issue #%i</td>\n", {mm, issue.number}));
+  add(Fill("<td colspan='3' bgcolor='#ECEBE9' background='%s' align='center'><img src='%s' /></td>", {mm, masthead}));
+  add(Fill("<td bgcolor='#ECEBE9' background='%s'>Price: $%i</td>", {mm, int(issue.price)}));
+  right();
+
+  left();
+  add(Fill("<td bgcolor='#ECEBE9' width='82' background='%s'>%s</td>\n", {mm, "&nbsp;"}));
+  add(Fill("<td bgcolor='#ECEBE9' width='83' background='%s'>%s</td>\n", {mm, "&nbsp;"}));
+  add(Fill("<td bgcolor='#ECEBE9' width='363' background='%s'>Published by %s</td>\n", {mm, name}));
+  add(Fill("<td bgcolor='#ECEBE9' width='83' background='%s'>%s</td>\n", {mm, "Saturday"}));
+  add(Fill("<td bgcolor='#ECEBE9' width='82' background='%s'>%s %i, %i</td>\n",
+           {mm, kMonthNames[(local.tm_mon % 12 + 12) % 12], local.tm_mday, 1900 + local.tm_year}));
+  right();
+
+  SUserContent& stories = GetUserContent();
+  const int pages = issue.pages <= uint32_t(kIssueSlots / 2) ? int(issue.pages) : kIssueSlots / 2;
+  for (int p = 0; p < pages; ++p) {
+    for (int half = 0; half < 2; ++half) {
+      const int slot = 2 * p + half;
+      SLead* story = issue.stories[slot];
+      std::string headline = "&nbsp;", body = "&nbsp;", picture;
+      if (story) {
+        headline = HtmlEscape(story->GetHeadline() ? story->GetHeadline() : "");
+        body = HtmlEscape(story->GetStoryBody() ? story->GetStoryBody() : "");
+        const SPlayerStory* own = stories.HasOwnPhoto(story->userStoryIndex) ? stories.Story(story->userStoryIndex) : nullptr;
+        if (own && own->largePixels.size() == kStoryLargePixels) {
+          SPixelImage image;
+          image.width = kStoryLargeWidth;
+          image.height = kStoryLargeHeight;
+          image.pixels = own->largePixels;
+          std::string fileName = Fill("custompic%i.bmp", {slot});
+          if (writer.SaveImage(image, fileName)) picture = fileName;
+        } else if (SPhoto* photo = story->SelectedPhoto()) {
+          picture = writer.SaveComposedPhoto(*photo);
+        }
+      }
+      const std::string src = HtmlEscape(picture);
+      left();
+      add(Fill("<td colspan='5' bgcolor='#ECEBE9' width='693' background='%s'><p align='center'><font size='3'><b>%s"
+               "</b></font></p></td>",
+               {mm, headline}));
+      right();
+      left();
+      const std::string bodyCell = Fill("<td colspan='3' bgcolor='#C0C0C0' width='528' height='132'>%s</td>", {body});
+      if (half == 0) {
+        if (picture.empty()) add("<td colspan='2' bgcolor='#ECEBE9' width='165' height='132'>&nbsp;</td>");
+        else add(Fill("<td colspan='2' bgcolor='#ECEBE9' width='165' height='132'><img src='%s'></td>", {src}));
+        add(bodyCell);
+      } else {
+        add(bodyCell);
+        if (picture.empty())
+          add(Fill("<td colspan='2' bgcolor='#ECEBE9' width='165' height='132' background='%s'>&nbsp;</td>", {mm}));
+        else
+          add(Fill("<td colspan='2' bgcolor='#ECEBE9' width='165' height='132' background='%s'><img src='%s'></td>",
+                   {mm, src}));
+      }
+      right();
+      spacer();
+    }
+  }
+
+  add("<tr>\n");
+  add(Fill("<td width='10' bgcolor='#ECEBE9' height='15'><img src='%s' /></td>\n", {frame[kBL]}));
+  add(Fill("<td bgcolor='#ECEBE9' colspan='5' width='693' height='15'><img src='%s' /></td>\n", {frame[kBM]}));
+  add(Fill("<td width='11' bgcolor='#ECEBE9' height='15'><img src='%s' /></td>\n</tr>\n", {frame[kBR]}));
+  add("</table></font></html>\n");
+
+  // The page is a text file of the original platform: every line ends in CR LF.
+  std::string crlf;
+  crlf.reserve(page.size() + page.size() / 16);
+  for (char c : page) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  result.pagePath = folder + "/" + HtmlPageName(local);
+  result.pageWritten = WriteTextFile(result.pagePath, crlf);
+  return result;
 }

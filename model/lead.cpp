@@ -221,7 +221,12 @@ void SLead::Load(SSaveReader& file, int companyIndex) {
   file.Count(count, kMaxPhotosOnFile, kPhotoRecordBytes);
   for (uint32_t i = 0; i < count && file.Ok(); ++i) {
     SPhotoPtr photo = SPhoto::LoadFromFile(file);
+    // Recomposing the picture on load must not give the story's one-time truth bonus again.
+    const int32_t savedTruth = photo->truth;
+    const uint8_t bonusUsed = storyText.photoBonusUsed;
     photo->Compose(storyText);
+    photo->truth = savedTruth;
+    storyText.photoBonusUsed = bonusUsed;
     photos.push_back(std::move(photo));
   }
   purchased = file.U8();

@@ -1,5 +1,114 @@
 // The publishing commit and the newsstand's close of the week, as operations the screens call.
 #include "model/publishing.h"
 
-void CommitPublish(SGame& game) {}
-SWeekCloseResult CloseWeek(SGame& game) { return {}; }
+#include <algorithm>
+
+#include "model/award.h"
+#include "model/company.h"
+#include "model/competitor.h"
+#include "model/enterprise.h"
+#include "model/finance_record.h"
+#include "model/game.h"
+#include "model/issue.h"
+#include "model/scenario.h"
+
+void CommitPublish(SGame& game) {
+  SCompany* player = game.player;
+  if (!player || !game.publishingDue || !player->currentIssue) return;
+  player->currentIssue->price = player->price;
+  game.AdvanceTurn();
+  game.ComputeWeeklySales();
+  game.ComputeSubscribers();
+  game.RankPapersBySales();
+  player->TallyPublishedIssue();
+  for (uint32_t i = 0; i < game.competitorCount && i < uint32_t(kCompetitorSlots); ++i)
+    if (game.competitors[i]) game.competitors[i]->TallyPublishedIssue();
+  game.UpdatePlayerAwards();
+
+  SIssue* issue = player->currentIssue;
+  const float price = player->price;
+  player->money += float(issue->subscribers * 6 + issue->sales) * price;
+
+  SFinanceRecord* record = game.currentFinance;
+  if (!record) return;
+  record->issueQuality = ApplyPageCountFactor(issue, float(issue->ComputeQuality()));
+  for (int i = 0; i < kCompetitorSlots; ++i) {
+    SIssue* theirs = game.competitors[i] ? game.competitors[i]->currentIssue : nullptr;
+    record->competitorQuality[i] = theirs ? ApplyPageCountFactor(theirs, float(theirs->ComputeQuality())) : 0.0f;
+  }
+  record->coverPrice = price;
+  record->copiesSold = issue->sales;
+  record->subscriptionPrice = price * 0.5f;
+  record->subscribers = issue->subscribers;
+}
+
+SWeekCloseResult CloseWeek(SGame& game) {
+  SWeekCloseResult result;
+  SCompany* player = game.player;
+  if (!player) return result;
+
+  if (player->currentIssue &&
+      std::find(game.archive.begin(), game.archive.end(), player->currentIssue) == game.archive.end())
+    PushBackPointer(game.archive, player->currentIssue);
+  if (game.currentFinance) {
+    game.currentFinance->publishingWeek = 1;
+    PushBackPointer(game.financeRecords, game.currentFinance);
+  }
+  game.currentFinance = new SFinanceRecord();
+  if (player->money < 0) player->debtWeeks += 1;
+  else player->debtWeeks = 0;
+  game.TallySalesStreak();
+  game.UpdatePlayerAwards();
+
+  auto& steps = result.steps;
+  auto awards = [&] {
+    for (SAward* award : player->newAwards) {
+      SWeekCloseStep step{SWeekCloseStep::kAward};
+      step.award = award;
+      steps.push_back(step);
+      player->SetPerception(player->perception + 5);
+    }
+    player->newAwards.clear();
+  };
+  auto results = [&] { steps.push_back({SWeekCloseStep::kResults}); };
+  auto gameOver = [&](bool won) {
+    SWeekCloseStep step{SWeekCloseStep::kGameOver};
+    step.won = won;
+    steps.push_back(step);
+    steps.push_back({SWeekCloseStep::kGameSelect});
+  };
+  auto warning = [&](int turnsLeft) {
+    SWeekCloseStep step{SWeekCloseStep::kWarning};
+    step.turnsLeft = turnsLeft;
+    steps.push_back(step);
+  };
+
+  SScenario* mode = game.modeObject;
+  auto* enterprise = dynamic_cast<SEnterprise*>(mode);
+  const uint32_t streak = player->debtWeeks;
+  if (mode && mode->IsGoalMet()) {
+    if (!enterprise) {
+      awards();
+      gameOver(true);
+    } else if (enterprise->level >= 3) {
+      gameOver(true);
+    } else {
+      results();
+      awards();
+      game.enterpriseBriefingPending = 1;
+      enterprise->level += 1;
+      enterprise->StartLevel();
+      result.enterpriseLevelUp = true;
+    }
+  } else if (mode && mode->IsFailed()) {
+    gameOver(false);
+  } else if (streak >= 4) {
+    gameOver(false);
+  } else {
+    results();
+    awards();
+    if (streak >= 1) warning(3 - int(streak));
+  }
+  result.autosave = mode && !mode->IsGoalMet() && !mode->IsFailed();
+  return result;
+}

@@ -49,7 +49,8 @@ struct SRiskEventRow {
 };
 extern const SRiskEventRow gRiskEvents[kRiskEventCount];
 
-// The company operations the outcomes use; all act on the given company (the player in play).
+// The company operations the outcomes use; all act on the given company (the player in play). The ones that
+// return a lead return the lead acted on, or null when the company has no lead.
 SLead* DropRiskLead(SCompany& company);
 SLead* MakeRiskLeadTrue(SCompany& company);
 SLead* ImproveRiskLeadPhoto(SCompany& company);

@@ -9,6 +9,3 @@ void WriteSavedGame(SGame& game, SSaveWriter& file);
 // Reads a body into a new game and makes it current only when the whole body was read and is consistent.
 // On failure the running game and every game global stay as they were, and false is returned.
 bool ReadSavedGame(SSaveReader& file);
-// The same without installing the game: the new game, or null when the body is bad. The running game and
-// the globals are left as they were in both cases (a caller that keeps the game installs it itself).
-SGame* ReadSavedGameBody(SSaveReader& file);

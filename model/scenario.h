@@ -96,5 +96,9 @@ class SMillionSubscribersScenario : public SScenario {
 
 // The scenario of the game-select list at index 0..7 (sets gGameMode 1); null for any other index.
 SScenario* CreateScenario(int index);
+class SGame;
+// The subscribers of every issue in the game's archive, summed.
+uint32_t ArchivedSubscribers(const SGame& game);
+
 // The scenario that carries a save-file type number 0..7; null for any other.
 SScenario* CreateScenarioOfType(uint32_t type);

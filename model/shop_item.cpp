@@ -1,6 +1,10 @@
 // The shop's fifteen items, their saved record and the bonuses a bought item adds to its company.
 #include "model/shop_item.h"
 
+#include "model/company.h"
+#include "model/finance_record.h"
+#include "model/game.h"
+
 namespace {
 
 const char kRequiredText[] = "This may be required to hire certain staff members.";
@@ -102,4 +106,50 @@ void SShopItem::Load(SSaveReader& file, int) {
     *v = file.S32();
 }
 
-void SShopItem::ApplyBonuses(int companyIndex) {}
+void SShopItem::ApplyBonuses(int companyIndex) {
+  SCompany* company = gGame ? gGame->Company(companyIndex) : nullptr;
+  if (!company) return;
+  company->staffBonusA += staffBonusA;
+  company->staffBonusB += staffBonusB;
+  company->staffBonusC += staffBonusC;
+  company->staffBonusD += staffBonusD;
+  company->photographySkillBonus += photographySkillBonus;
+  company->reportingSkillBonus += reportingSkillBonus;
+  company->spareBonus0 += spareBonus0;
+  company->spareBonus1 += spareBonus1;
+  company->spareBonus2 += spareBonus2;
+  company->spareBonus3 += spareBonus3;
+  company->spareBonus4 += spareBonus4;
+  company->truthBonus += truthBonus;
+  company->subversionBonus += subversionBonus;
+  company->leadBonusA += leadBonusA;
+  company->leadBonusB += leadBonusB;
+  company->leadBonusC += leadBonusC;
+  company->leadBonusD += leadBonusD;
+  company->photoQualityBonus += photoQualityBonus;
+  company->truthfulWritingBonus += truthfulWritingBonus;
+}
+
+bool BuyShopItem(SCompany& company, int index) {
+  if (index < 0 || size_t(index) >= company.shopItems.size()) return false;
+  SShopItem* item = company.shopItems[index];
+  if (!item || item->bought || company.sizeLevel < uint32_t(item->requiredSize) || company.money < item->price)
+    return false;
+  item->bought = 1;
+  int companyIndex = gGame ? gGame->FindCompanyIndex(&company) : -1;
+  item->ApplyBonuses(companyIndex);
+  if (gGame && gGame->currentFinance && &company == gGame->player)
+    gGame->currentFinance->shopPurchases += float(item->price);
+  company.equipmentMask |= uint32_t(item->equipmentBit);
+  company.money -= float(item->price);
+  return true;
+}
+
+void SGame::CreateShopItems(int count) {
+  auto fill = [](SCompany* company) {
+    if (!company) return;
+    for (int i = 0; i < kShopItemCount; ++i) PushBackPointer(company->shopItems, CreateShopItem(i));
+  };
+  fill(player);
+  for (int i = 0; i < count && i < kCompetitorSlots; ++i) fill(Company(i));
+}

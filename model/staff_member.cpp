@@ -48,6 +48,12 @@ constexpr int kMaxNameLength = 255;
 
 int32_t Clamp(int32_t v, int32_t low, int32_t high) { return std::min(std::max(v, low), high); }
 
+// A loaded member's values come from a file; the sum of base, bonus and company bonus must not overflow.
+int32_t Skill(int32_t base, int32_t bonus, int32_t company) {
+  int64_t v = int64_t(base) + bonus + company;
+  return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(v, 0), 10));
+}
+
 const char* BusyIconFor(int32_t role) {
   return role == kPhotographer ? "photographer assigned" : "reporter assigned";
 }
@@ -129,16 +135,16 @@ SStaffMember::SStaffMember(int32_t newRole) {
 }
 
 int32_t SStaffMember::GetSkillA() const {
-  return Clamp(skillA + bonus + (owner ? owner->staffBonusA : 0), 0, 10);
+  return Skill(skillA, bonus, owner ? owner->staffBonusA : 0);
 }
 int32_t SStaffMember::GetSkillB() const {
-  return Clamp(skillB + bonus + (owner ? owner->staffBonusB : 0), 0, 10);
+  return Skill(skillB, bonus, owner ? owner->staffBonusB : 0);
 }
 int32_t SStaffMember::GetSkillC() const {
-  return Clamp(skillC + bonus + (owner ? owner->staffBonusC : 0), 0, 10);
+  return Skill(skillC, bonus, owner ? owner->staffBonusC : 0);
 }
 int32_t SStaffMember::GetSkillD() const {
-  return Clamp(skillD + bonus + (owner ? owner->staffBonusD : 0), 0, 10);
+  return Skill(skillD, bonus, owner ? owner->staffBonusD : 0);
 }
 
 int32_t SStaffMember::GetMainSkill() const {
@@ -150,7 +156,7 @@ int32_t SStaffMember::GetMainSkill() const {
   } else {
     return -1;
   }
-  return Clamp(mainSkill + bonus + company, 0, 10);
+  return Skill(mainSkill, bonus, company);
 }
 
 void SStaffMember::AssignToLead(SLead* target) {

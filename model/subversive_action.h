@@ -29,8 +29,9 @@ class SSubversiveAction : public SSerializable {
   // Chance of success in percent as the public-relations screen shows it (5 to 95).
   int SuccessChance() const;
   bool IsOneWeekAction() const { return kind == kSabotage && (index == 0 || index == 2 || index == 4); }
-  // After Load: turns the company references read from the file into pointers of the loaded game.
-  void ResolveReferences(SGame& game);
+  // After Load: the action belongs to the company whose list holds it; the target reference read from the
+  // file becomes a company of the loaded game (none when it names none).
+  void ResolveReferences(SGame& game, SCompany* listOwner);
 
   uint32_t kind = kEspionage;
   uint8_t index = 0;

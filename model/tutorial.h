@@ -23,7 +23,8 @@ class STutorial : public SScenario {
   void SetUp();
   // 0 nothing, 1 open the box with the step's text, 3 the lesson is over.
   int CheckStep(int screenId) const;
-  // Sets an action flag, but only while the lesson and step that wait for it are current.
+  // Sets an action flag, but only while the lesson and step that wait for it are current. For a step that
+  // waits for the same action twice, report its first flag each time: the second report sets the second.
   void ReportAction(int lesson, int step, int flag);
 
   uint8_t actionDone[kTutorialActionCount] = {};

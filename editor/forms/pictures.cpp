@@ -2,6 +2,7 @@
 #include "editor/forms/pictures.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -64,8 +65,12 @@ QPixmap GameLogo(int w, int h) {
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setPen(QColor(255, 230, 60));
   QFont f("DejaVu Sans", 10, QFont::Black);
-  f.setPixelSize(h * 6 / 10);
   f.setItalic(true);
+  // The largest size at which the name fits the width with a margin.
+  for (int size = h * 6 / 10; size > 6; --size) {
+    f.setPixelSize(size);
+    if (QFontMetrics(f).horizontalAdvance("RUMORVALE") <= w * 9 / 10) break;
+  }
   p.setFont(f);
   p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, "RUMORVALE");
   return pm;

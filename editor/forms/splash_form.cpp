@@ -19,6 +19,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint 
   imgMWKLogo_->setGeometry(0, 0, 640, 480);
   imgMWKLogo_->setPixmap(DeveloperLogo());
   imgMWKLogo_->onClick = [this] { imgMWKLogoClick(); };
+  timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(2000);
   connect(&timer_, &QTimer::timeout, this, [this] { timerTimer(); });
   timer_.start();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include "editor/core/story_file.h"
 #include "editor/forms/main_form.h"
 #include "editor/forms/qt_text.h"
+#include "editor/forms/splash_form.h"
 #include "tests/editor/temp_folder.h"
 
 using namespace inkforge;
@@ -140,4 +142,26 @@ TEST_F(MainFormTest, ClosingAsksAndSaves) {
   TStoryFileResult saved = ReadStoryFile(contentFolder + "/userdata.rv");
   ASSERT_EQ(saved.items.size(), 1u);
   EXPECT_EQ(saved.items[0].text, "Two");
+}
+
+TEST(Splash, FirstClickSkipsToTheSecondLogoForAFullTwoSeconds) {
+  App();
+  TfrmSplash splash(nullptr);
+  splash.show();
+  QWidget* first = splash.findChild<QWidget*>("imgQFLogo");
+  QWidget* second = splash.findChild<QWidget*>("imgMWKLogo");
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(second->isVisible());
+  EXPECT_FALSE(splash.SecondLogoShown());
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  splash.imgQFLogoClick();
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_TRUE(splash.Timer().isActive());
+  EXPECT_GT(splash.Timer().remainingTime(), 1800);  // restarted, not 1.6 s left
+  splash.timerTimer();  // the second tick closes the splash
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_EQ(splash.result(), QDialog::Accepted);
 }

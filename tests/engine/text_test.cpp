@@ -1,0 +1,203 @@
+// Text and line drawing: number formats, layout through extents, a few pixels, and the style reset.
+#include "engine/text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/display.h"
+#include "platform/core/surface.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+TEST(TextFormat, GroupsInThreesWithoutTheLocale) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } floats[] = {
+      {1234567.891, 2, "1,234,567.89"}, {1234567.891, 0, "1,234,568"}, {-5, 0, "-5"}, {0, 2, "0.00"},
+      {999.995, 2, "1,000.00"},         {-1234.5, 2, "-1,234.50"},    {1e9, 2, "1,000,000,000.00"},
+      {123456789012.0, 0, "123,456,789,012"}, {0.5, 0, "1"}, {-0.001, 2, "0.00"}, {12, 3, "12.000"}, {7.25, 8, "7.25000000"},
+  };
+  for (const auto& c : floats) EXPECT_EQ(FormatFloat(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+  EXPECT_EQ(FormatInt(-1234567, 0), "-1,234,567");
+  EXPECT_EQ(FormatInt(5, 2), "5.00");
+  EXPECT_EQ(FormatInt(INT_MIN, 0), "-2,147,483,648");
+  EXPECT_EQ(FormatInt(999, 0), "999");
+  EXPECT_EQ(FormatMoney(0), "$0.00");
+  EXPECT_EQ(FormatMoney(-1234.5f), "$-1,234.50");
+  EXPECT_EQ(FormatMoney(2e9f), "$2,000,000,000.00");
+}
+
+class Text : public testing::Test {
+ protected:
+  Text() {
+    gPlatform = &backend_.platform;
+    EXPECT_TRUE(InitDisplay());
+    gBackBuffer->Fill(kGround);
+  }
+  ~Text() override {
+    ReleaseDisplay();
+    gPlatform = nullptr;
+  }
+  uint16_t Pixel(int x, int y) const { return gBackBuffer->PixelAt(x, y); }
+  int Count(const SRect& r, uint16_t colour) const {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) n += Pixel(x, y) == colour;
+    return n;
+  }
+  // Left and right inked columns (anything but the ground) within a rectangle; -1 when none.
+  std::pair<int, int> InkColumns(const SRect& r) const {
+    int left = -1, right = -1;
+    for (int x = r.left; x < r.right; ++x)
+      for (int y = r.top; y < r.bottom; ++y)
+        if (Pixel(x, y) != kGround) {
+          if (left < 0) left = x;
+          right = x;
+          break;
+        }
+    return {left, right};
+  }
+  static constexpr uint16_t kGround = 0x7BEF;  // mid grey
+  SHeadlessPlatform backend_;
+};
+
+TEST_F(Text, FontsHaveTheirCellHeights) {
+  const int heights[kFontCount] = {22, 16, 12, 16};
+  for (int font = 0; font < kFontCount; ++font) {
+    const SRect r = MeasureTextInRect("Hg", SRect{0, 0, 800, 600}, 0, font);
+    EXPECT_EQ(r.bottom - r.top, heights[font]) << font;
+  }
+  SetTextStyle(3, 0, 11);
+  const int bold = GetTextWidth("Rumorvale");
+  SetTextStyle(1, 0, 11);
+  EXPECT_GT(bold, GetTextWidth("Rumorvale"));
+}
+
+TEST_F(Text, WhiteTextGetsABlackShadowOtherColoursDoNot) {
+  const SRect r{10, 10, 300, 40};
+  DrawTextInRect("Shadowed", r, DT_LEFT, 0, kTextWhite, kTransparentBackground);
+  EXPECT_GT(Count(SRect{0, 0, 310, 45}, 0xFFFF), 0);
+  EXPECT_GT(Count(SRect{0, 0, 310, 45}, 0x0000), 0);
+  // The shadow sits one pixel left and one down: ink reaches column 9 only through it.
+  DrawTextInRect("Plain", SRect{10, 100, 300, 130}, DT_LEFT, 0, 4, kTransparentBackground);
+  EXPECT_EQ(Count(SRect{0, 95, 310, 135}, 0x0000), 0);
+  EXPECT_GT(Count(SRect{0, 95, 310, 135}, PaletteColour565(4)), 0);
+}
+
+TEST_F(Text, OpaqueBackgroundsFillTheTextCell) {
+  DrawTextInRect("Box", SRect{10, 10, 300, 40}, DT_LEFT, 1, 0, 5);
+  EXPECT_EQ(Pixel(10, 10), PaletteColour565(5));   // top-left of the cell
+  EXPECT_EQ(Pixel(10, 25), PaletteColour565(5));   // bottom row of the 16-pixel cell
+  EXPECT_EQ(Pixel(10, 26), kGround);               // below the cell
+  EXPECT_EQ(Pixel(200, 12), kGround);              // beside the text
+  DrawTextInRect("Box", SRect{10, 100, 300, 140}, DT_LEFT, 1, 0, kTransparentBackground);
+  EXPECT_EQ(Pixel(10, 100), kGround);
+}
+
+TEST_F(Text, AlignmentWithinTheRectangle) {
+  const SRect left{100, 10, 400, 40}, centre{100, 50, 400, 80}, right{100, 90, 400, 120};
+  DrawTextInRect("Align me", left, DT_LEFT, 1, 0, 11);
+  DrawTextInRect("Align me", centre, DT_CENTER, 1, 0, 11);
+  DrawTextInRect("Align me", right, DT_RIGHT, 1, 0, 11);
+  const auto [l0, l1] = InkColumns(left);
+  const auto [c0, c1] = InkColumns(centre);
+  const auto [r0, r1] = InkColumns(right);
+  EXPECT_LE(l0 - left.left, 2);
+  EXPECT_LE(right.right - 1 - r1, 2);
+  EXPECT_NEAR((c0 - centre.left) - (centre.right - 1 - c1), 0, 3);
+  // Vertical centring needs a single line.
+  const SRect box{500, 10, 700, 110};
+  DrawTextInRect("Middle", box, DT_SINGLELINE | DT_VCENTER, 1, 0, 5);
+  EXPECT_EQ(Pixel(500, 52), PaletteColour565(5));
+  EXPECT_EQ(Pixel(500, 20), kGround);
+  DrawTextInRect("Top", SRect{500, 200, 700, 300}, DT_VCENTER, 1, 0, 5);
+  EXPECT_EQ(Pixel(500, 200), PaletteColour565(5));
+}
+
+TEST_F(Text, LayoutOfBreaksEllipsisAndAmpersands) {
+  SetTextStyle(1, 0, 11);
+  const int wide = GetTextWidth("one two three four five six seven");
+  const SRect narrow{0, 0, wide / 2, 200};
+  EXPECT_EQ(MeasureTextInRect("one two three four five six seven", narrow, 0, 1).bottom, 16);
+  const SRect wrapped = MeasureTextInRect("one two three four five six seven", narrow, DT_WORDBREAK, 1);
+  EXPECT_GE(wrapped.bottom, 32);
+  EXPECT_LE(wrapped.right, narrow.right);
+  EXPECT_EQ(MeasureTextInRect("first\nsecond", SRect{0, 0, 400, 100}, 0, 1).bottom, 32);
+  EXPECT_EQ(MeasureTextInRect("first\nsecond", SRect{0, 0, 400, 100}, DT_SINGLELINE, 1).bottom, 16);
+  // Word ellipsis: a line wider than the rectangle, and more lines than it holds, end in "...".
+  const SRect small{0, 0, wide / 3, 16};
+  const SRect cut = MeasureTextInRect("one two three four five six seven", small, DT_WORD_ELLIPSIS, 1);
+  EXPECT_LE(cut.right, small.right);
+  const SRect twoLines{0, 0, wide / 2, 33};
+  EXPECT_EQ(MeasureTextInRect("one two three four five six seven eight nine ten", twoLines,
+                              DT_WORDBREAK | DT_WORD_ELLIPSIS, 1).bottom, 32);
+  StartTextRecord();
+  DrawTextInRect("one two three four five six seven", small, DT_WORD_ELLIPSIS, 1, 0, 11);
+  EXPECT_EQ(TakeTextRecord().size(), 1u);
+  // "&&" shows "&"; a lone "&" marks the next letter and is not shown.
+  EXPECT_EQ(MeasureTextInRect("Q&&A", SRect{0, 0, 400, 50}, 0, 1).right, GetTextWidth("Q&A"));
+  EXPECT_EQ(MeasureTextInRect("&File", SRect{0, 0, 400, 50}, 0, 1).right, GetTextWidth("File"));
+  EXPECT_EQ(MeasureTextInRect("Q&&A", SRect{0, 0, 400, 50}, DT_NOPREFIX, 1).right, GetTextWidth("Q&&A"));
+  // Windows-1252 punctuation has glyphs of its own.
+  EXPECT_GT(GetTextWidth("\x92"), 0);
+  EXPECT_GT(GetTextWidth("\x96"), 0);
+  EXPECT_NE(GetTextWidth("\x93quoted\x94"), GetTextWidth("quoted"));
+}
+
+TEST_F(Text, WrapToWidthBreaksOnceAtASpace) {
+  SetTextStyle(2, 0, 11);
+  const std::string text = "Mayor caught feeding pigeons in secret at midnight";
+  const int full = GetTextWidth(text.c_str());
+  EXPECT_EQ(WrapTextToWidth(text.c_str(), SRect{0, 0, full, 10}, 0), text);  // fits: unchanged
+  const SRect half{0, 0, full / 2, 10};
+  const std::string wrapped = WrapTextToWidth(text.c_str(), half, 0);
+  ASSERT_EQ(std::count(wrapped.begin(), wrapped.end(), '\n'), 1);
+  const size_t at = wrapped.find('\n');
+  EXPECT_EQ(text[at], ' ');
+  EXPECT_LE(GetTextWidth(wrapped.substr(0, at).c_str()), full / 2);
+  // The longest first line that fits: the next word would not.
+  const size_t next = text.find(' ', at + 1);
+  EXPECT_GT(GetTextWidth(text.substr(0, next).c_str()), full / 2);
+  // The margin widens the limit.
+  EXPECT_EQ(WrapTextToWidth(text.c_str(), SRect{0, 0, full - 20, 10}, 20), text);
+  // No space, or a limit narrower than any letter: no hang, no break inside a word.
+  EXPECT_EQ(WrapTextToWidth("Supercalifragilistic", SRect{0, 0, 10, 10}, 0), "Supercalifragilistic");
+  EXPECT_EQ(WrapTextToWidth("ab cd", SRect{0, 0, 0, 10}, 0), "ab\ncd");
+}
+
+TEST_F(Text, StyleIsResetAfterEveryBlit) {
+  SetTextStyle(3, 4, 5);
+  EXPECT_EQ(gTextStyle.font, 3);
+  SSurface picture(2, 2);
+  BlitToBackBuffer(0, 0, &picture, SRect{0, 0, 2, 2}, false);
+  EXPECT_EQ(gBackBufferDCHeld, 0);
+  EXPECT_EQ(gTextStyle.font, 1);
+  EXPECT_EQ(gTextStyle.textColour, 0);
+  EXPECT_EQ(gTextStyle.background, kTransparentBackground);
+  // The next call starts from font 1 again.
+  SetTextStyle(0, 0, 11);
+  const int large = GetTextWidth("Width");
+  ClearScreen(1);
+  EXPECT_LT(GetTextWidth("Width"), large);
+  EXPECT_EQ(gBackBufferDCHeld, 1);
+}
+
+TEST_F(Text, LinesLeaveOutTheirEndPoint) {
+  DrawLine(10, 10, 20, 10, 1, 0);
+  EXPECT_EQ(Count(SRect{0, 0, 40, 20}, PaletteColour565(1)), 10);
+  EXPECT_EQ(Pixel(20, 10), kGround);
+  DrawLine(10, 30, 20, 30, 2, 1);  // two pixels thick
+  EXPECT_EQ(Count(SRect{0, 25, 40, 35}, PaletteColour565(2)), 20);
+  const SPoint points[] = {{100, 100}, {110, 100}, {110, 110}};
+  DrawPolyline(points, 3, 4, 0);
+  EXPECT_EQ(Count(SRect{90, 90, 120, 120}, PaletteColour565(4)), 20);
+  EXPECT_EQ(Pixel(110, 110), kGround);
+  DrawLine(-50, 5, 850, 5, 4, 0);  // clipped to the screen, no harm outside it
+  EXPECT_EQ(Pixel(0, 5), PaletteColour565(4));
+  EXPECT_EQ(gTextStyle.lineColour, 4);
+}
+}  // namespace
