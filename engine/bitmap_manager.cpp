@@ -56,7 +56,7 @@ std::unique_ptr<SSurface> SBitmapManager::CreateSurface(int width, int height) {
 
 SBitmapManager::SBitmapManager() {
   gBitmapManager = this;
-  if (gProgramFolder.empty()) gProgramFolder = GetProgramFolder();
+  gProgramFolder = GetProgramFolder();
 }
 
 SBitmapManager::~SBitmapManager() {

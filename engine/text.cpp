@@ -282,6 +282,7 @@ void DrawTextInRect(const char* text, const SRect& rect, uint32_t format, int fo
   AcquireBackBufferDC();
   const std::string shown = format & DT_NOPREFIX ? std::string(text) : StripPrefixes(text);
   if (gRecording) gRecord.push_back(SDrawnText{text, rect, format, font, colour, background});
+  if (format & DT_CALCRECT) return;  // measuring only: MeasureTextInRect gives the size
   if (colour == kTextWhite) {
     SetTextStyle(font, 0, background);
     DrawTextOnce(shown, SRect{rect.left - 1, rect.top + 1, rect.right - 1, rect.bottom + 1}, format);

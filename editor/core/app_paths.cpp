@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace inkforge {
@@ -68,7 +69,14 @@ bool NamesExistingFile(const std::string& path) {
 }
 
 std::string FindGameProgram(const TAppPathsLookup& lookup) {
-  if (auto value = ReadAppPath(lookup.settingsFiles, kGameEntry)) return *value;
+  // A relative name is taken from the current folder, where the existence test looks too, and not
+  // searched for on the PATH when the game is started.
+  if (auto value = ReadAppPath(lookup.settingsFiles, kGameEntry)) {
+    if (value->empty() || (*value)[0] == '/') return *value;
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(*value, ec);
+    return ec ? *value : absolute.string();
+  }
   return lookup.editorFolder + "Rumorvale";
 }
 

@@ -26,6 +26,10 @@ TEST(AppPaths, FirstFileWithTheEntryWinsThenTheFallbacks) {
   std::filesystem::permissions(dir.File("ispell"), std::filesystem::perms::owner_all);
   EXPECT_EQ(FindSpellEngine(none), dir.File("ispell"));
 
+  dir.Write("relative.conf", "Rumorvale=games/rv\n");
+  EXPECT_EQ(FindGameProgram(TAppPathsLookup{{dir.File("relative.conf")}, "/", ""}),
+            (std::filesystem::current_path() / "games/rv").string());
+
   EXPECT_FALSE(NamesExistingFile(""));
   EXPECT_FALSE(NamesExistingFile(dir.Path()));  // a folder is no program
   EXPECT_TRUE(NamesExistingFile(dir.File("ispell")));

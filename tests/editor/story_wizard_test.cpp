@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "editor/core/story_file.h"
 #include "editor/core/story_wizard.h"
@@ -428,4 +430,23 @@ TEST_F(WizardTest, BadUserContentFileStillRunsTheLookUps) {
   EXPECT_TRUE(wizard.SpellCheckAvailable());
   EXPECT_FALSE(wizard.GameLaunchAvailable());
   EXPECT_FALSE(wizard.lblSaveAndLaunchClick());
+}
+
+TEST_F(WizardTest, LaunchAnsweredNoStartsTheGameInItsFolderAndWritesNothing) {
+  std::filesystem::create_directory(dir.File("game"));
+  dir.Write("game/Rumorvale", "#!/bin/sh\npwd > started.tmp && mv started.tmp started\n");
+  std::filesystem::permissions(dir.File("game/Rumorvale"), std::filesystem::perms::owner_all);
+  dir.Write("app-paths.conf", "Rumorvale=" + dir.File("game/Rumorvale") + "\n");
+  Start(2);
+  ASSERT_TRUE(wizard.GameLaunchAvailable());
+  wizard.SetStartChoice(TStartChoice::DeleteExisting);
+  wizard.btnNextClick();
+  wizard.SetDeleteChecked(0, true);
+  wizard.btnOKClick();
+  view.yesNoAnswers.push_back(false);
+  EXPECT_TRUE(wizard.lblSaveAndLaunchClick());
+  for (int i = 0; i < 200 && !std::filesystem::exists(dir.File("game/started")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(dir.Read("game/started"), dir.File("game") + "\n");
+  EXPECT_EQ(ReadStoryFile(UserFile()).items.size(), 2u);
 }
