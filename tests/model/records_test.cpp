@@ -365,3 +365,30 @@ TEST(RecordsWithWords, GeneratedLeadRoundTripsExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Records, TableIndexesFromAFileStayInRange) {
+  SIssue issue(14, 2, 1.0f);
+  SSaveWriter w;
+  issue.Save(w, kPlayerIndex);
+  std::vector<uint8_t> d = w.Data();
+  d[24] = 99;  // identity
+  SIssue copy;
+  SSaveReader r(d);
+  copy.Load(r, kPlayerIndex);
+  EXPECT_EQ(copy.identity, 0);
+
+  SLead* lead = MakeLead();
+  SSaveWriter lw;
+  lead->Save(lw, kPlayerIndex);
+  std::vector<uint8_t> ld = lw.Data();
+  ld[0] = 6;  // one past the last state
+  SLead loaded;
+  SSaveReader lr(ld);
+  loaded.Load(lr, kPlayerIndex);
+  EXPECT_EQ(loaded.state, kLeadExamined);
+  delete lead;
+}
+
+}  // namespace
