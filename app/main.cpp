@@ -20,5 +20,6 @@ int main() {
   hooks.makeMainMenu = CreateMainMenu;
   hooks.openWordFile = OpenGameWordFile;
   hooks.closeWordFile = CloseWordFile;
+  // management: hooks.cheatDialogAllowed and hooks.makeCheatDialog (the cheat dialog's hot key) go here
   return RunGame(backend.platform, hooks);
 }
