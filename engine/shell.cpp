@@ -95,7 +95,7 @@ void BuildNodeTree() {
   gRootNode->AddChild(new SMouseCursor());
 }
 
-void InitGame() {
+bool InitGame() {
   if (gPlatform && gPlatform->clock) {
     const double frequency = static_cast<double>(gPlatform->clock->Frequency());
     gTimerFrequency = frequency > 0.0 ? frequency : 1.0;
@@ -109,12 +109,19 @@ void InitGame() {
   gScreenQueue->AddChild(new SSplashScreen(2, RV_BITMAP("rating splash screen"), true));
   gScreenQueue->AddChild(new SSplashScreen(0, RV_BITMAP("Quillfern"), false));
   gScreenQueue->AddChild(new SSplashScreen(1, RV_BITMAP("MWK"), false));
-  // words: OpenWordFile("media\\final.wrd") goes here
+  if (gShellHooks.openWordFile) {
+    std::string error;
+    if (!gShellHooks.openWordFile(error)) {
+      ReportStartupFailure("read the word file", error);
+      return false;
+    }
+  }
   if (gShellHooks.makeMainMenu) {
     if (SNode* menu = gShellHooks.makeMainMenu()) gScreenQueue->AddChild(menu);
   }
   UpdateFrameTime();
   if (gPlatform && gPlatform->display) gPlatform->display->GetGammaRamp(gGammaRamp);
+  return true;
 }
 
 void RunFrame() {
@@ -142,7 +149,7 @@ void Shutdown() {
   gShutdownDone = true;
   gAppActive = 0;
   if (gDisplayReady && gPlatform && gPlatform->display) gPlatform->display->SetGammaRamp(gStartupGammaRamp);
-  // words: CloseWordFile() goes here
+  if (gShellHooks.closeWordFile) gShellHooks.closeWordFile();
   if (gRootNode) {
     gRootNode->End();
     gRootNode->Destroy(true);
@@ -184,7 +191,10 @@ bool StartGame(SPlatform& platform, const SShellHooks& hooks) {
     Shutdown();
     return false;
   }
-  InitGame();
+  if (!InitGame()) {
+    Shutdown();
+    return false;
+  }
   return true;
 }
 
