@@ -7,5 +7,6 @@ int main() {
   SSdlPlatform backend;
   SShellHooks hooks;
   hooks.makeMainMenu = CreateMainMenu;
+  // management: hooks.cheatDialogAllowed and hooks.makeCheatDialog (the cheat dialog's hot key) go here
   return RunGame(backend.platform, hooks);
 }

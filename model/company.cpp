@@ -10,6 +10,7 @@
 #include "model/issue.h"
 #include "model/lawsuit.h"
 #include "model/lead.h"
+#include "model/mastheads.h"
 #include "model/shop_item.h"
 #include "model/staff_member.h"
 #include "model/subversive_action.h"
@@ -246,6 +247,8 @@ void SCompany::LoadCompany(SSaveReader& file, int companyIndex) {
   }
   currentIssue = nullptr;
   lastPlaceCount = file.U32();
+  // The identity indexes the masthead and name tables; a damaged file must not send it past them.
+  if (identity < 0 || identity >= kIdentityCount) identity = 0;
 }
 
 bool IsAnyPlayerStaffIdle() {

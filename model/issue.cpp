@@ -5,6 +5,7 @@
 
 #include "model/game.h"
 #include "model/lead.h"
+#include "model/mastheads.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ void SIssue::Load(SSaveReader& file, int companyIndex) {
   spare = file.U32();
   number = file.U32();
   identity = file.S32();
+  if (identity < 0 || identity >= kIdentityCount) identity = 0;  // it indexes the masthead tables
   file.U32();  // filled-slot count, informational
   for (SLead*& story : stories) {
     uint8_t empty = file.U8();

@@ -188,6 +188,8 @@ void SLead::Save(SSaveWriter& file, int companyIndex) {
 
 void SLead::Load(SSaveReader& file, int companyIndex) {
   state = file.S32();
+  // The state picks the lead list's icon; an unknown one from a damaged file shows as examined.
+  if (state < kLeadExamined || state > kLeadDead) state = kLeadExamined;
   photoTakenLastTurn = file.U8();
   file.U8();
   file.U8();

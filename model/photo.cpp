@@ -4,20 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#if __has_include("engine/sprite.h")
 #include "engine/sprite.h"
-#else
-// Until the engine's sprites are in, photos keep their layer names and draw nothing.
-struct SSprite {
-  int y = 0, x = 0;
-  void Draw() {}
-};
-inline SSprite* CreateSprite(const char*, int, int) { return nullptr; }
-inline void FreeSprite(SSprite*& sprite) {
-  delete sprite;
-  sprite = nullptr;
-}
-#endif
 #include "model/randomness.h"
 #include "model/story_text.h"
 

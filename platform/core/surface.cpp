@@ -47,9 +47,10 @@ SSurfaceResult SSurface::Fill(uint16_t colour, const SRect* rect) {
   SRect r = rect ? *rect : SRect{0, 0, width_, height_};
   int left = std::max(r.left, 0), top = std::max(r.top, 0);
   int right = std::min(r.right, width_), bottom = std::min(r.bottom, height_);
+  if (left >= right || top >= bottom) return SSurfaceResult::Ok;
   for (int y = top; y < bottom; ++y) {
     uint16_t* row = pixels_.data() + static_cast<size_t>(y) * pitchPixels_;
-    std::fill(row + left, row + std::max(left, right), colour);
+    std::fill(row + left, row + right, colour);
   }
   return SSurfaceResult::Ok;
 }

@@ -8,6 +8,7 @@
 #include "model/lawsuit.h"
 #include "model/lead.h"
 #include "model/staff_member.h"
+#include "model/word_file.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void CheckCompany(const SCompany* c, bool player) {
 }  // namespace
 
 TEST(GameSoak, TwoHundredWeeksKeepInvariants) {
+  const bool words = OpenWordFile("media\\final.wrd", RV_BUILD_DIR);  // texts and picture words when built
   gDifficulty = 2;
   SGame* game = new SGame();
   SRand(12345);
@@ -70,4 +72,5 @@ TEST(GameSoak, TwoHundredWeeksKeepInvariants) {
   EXPECT_EQ(game->turn, 200u * 6);
   DeleteGame();
   EXPECT_EQ(gGame, nullptr);
+  if (words) CloseWordFile();
 }

@@ -12,6 +12,7 @@
 #include "model/lawsuit.h"
 #include "model/lead.h"
 #include "model/staff_member.h"
+#include "model/word_file.h"
 
 namespace {
 
@@ -330,6 +331,64 @@ TEST(FinanceRecord, RawFormIs76BytesInFieldOrder) {
   g.ReadRaw(r);
   EXPECT_EQ(g.copiesSold, 9);
   EXPECT_EQ(g.publishingWeek, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// With the build's own word file, a generated lead's whole record comes back byte for byte.
+TEST(RecordsWithWords, GeneratedLeadRoundTripsExactly) {
+  if (!OpenWordFile("media\\final.wrd", RV_BUILD_DIR)) GTEST_SKIP() << WordFileError();
+  gDifficulty = 2;
+  new SGame();
+  SRand(31);
+  for (int k = 0; k < 20; ++k) {
+    SLead lead;
+    lead.Generate(kPlayerIndex);
+    EXPECT_GT(std::strlen(lead.GetHeadline()), 0u);
+    lead.storyText.photoBonusUsed = 1;
+    SSaveWriter w;
+    lead.Save(w, kPlayerIndex);
+    SLead copy;
+    SSaveReader r(w.Data());
+    copy.Load(r, kPlayerIndex);
+    ASSERT_TRUE(r.Ok());
+    EXPECT_STREQ(copy.GetHeadline(), lead.GetHeadline());
+    EXPECT_STREQ(copy.GetStoryBody(), lead.GetStoryBody());
+    SSaveWriter again;
+    copy.Save(again, kPlayerIndex);
+    EXPECT_EQ(again.Data(), w.Data());
+  }
+  DeleteGame();
+  CloseWordFile();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Records, TableIndexesFromAFileStayInRange) {
+  SIssue issue(14, 2, 1.0f);
+  SSaveWriter w;
+  issue.Save(w, kPlayerIndex);
+  std::vector<uint8_t> d = w.Data();
+  d[24] = 99;  // identity
+  SIssue copy;
+  SSaveReader r(d);
+  copy.Load(r, kPlayerIndex);
+  EXPECT_EQ(copy.identity, 0);
+
+  SLead* lead = MakeLead();
+  SSaveWriter lw;
+  lead->Save(lw, kPlayerIndex);
+  std::vector<uint8_t> ld = lw.Data();
+  ld[0] = 6;  // one past the last state
+  SLead loaded;
+  SSaveReader lr(ld);
+  loaded.Load(lr, kPlayerIndex);
+  EXPECT_EQ(loaded.state, kLeadExamined);
+  delete lead;
 }
 
 }  // namespace
