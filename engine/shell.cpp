@@ -94,7 +94,7 @@ void BuildNodeTree() {
   gRootNode->AddChild(cursor);
 }
 
-void InitGame() {
+bool InitGame() {
   if (gPlatform && gPlatform->clock) {
     const double frequency = static_cast<double>(gPlatform->clock->Frequency());
     gTimerFrequency = frequency > 0.0 ? frequency : 1.0;
@@ -105,12 +105,19 @@ void InitGame() {
   GetBitmapManager()->LoadBundle("media\\menus M-O.bld");
   BuildNodeTree();
   // stock nodes: the three SSplashScreen nodes (2 "rating splash screen", 0 "Quillfern", 1 "MWK") go here
-  // words: OpenWordFile("media\\final.wrd") goes here
+  if (gShellHooks.openWordFile) {
+    std::string error;
+    if (!gShellHooks.openWordFile(error)) {
+      ReportStartupFailure("read the word file", error);
+      return false;
+    }
+  }
   if (gShellHooks.makeMainMenu) {
     if (SNode* menu = gShellHooks.makeMainMenu()) gScreenQueue->AddChild(menu);
   }
   UpdateFrameTime();
   if (gPlatform && gPlatform->display) gPlatform->display->GetGammaRamp(gGammaRamp);
+  return true;
 }
 
 void RunFrame() {
@@ -138,7 +145,7 @@ void Shutdown() {
   gShutdownDone = true;
   gAppActive = 0;
   if (gDisplayReady && gPlatform && gPlatform->display) gPlatform->display->SetGammaRamp(gStartupGammaRamp);
-  // words: CloseWordFile() goes here
+  if (gShellHooks.closeWordFile) gShellHooks.closeWordFile();
   if (gRootNode) {
     gRootNode->End();
     gRootNode->Destroy(true);
@@ -180,7 +187,10 @@ bool StartGame(SPlatform& platform, const SShellHooks& hooks) {
     Shutdown();
     return false;
   }
-  InitGame();
+  if (!InitGame()) {
+    Shutdown();
+    return false;
+  }
   return true;
 }
 
