@@ -105,10 +105,8 @@ bool InitGame() {
   GetBitmapManager()->LoadBundle("media\\dialog-logo-mast.bld");
   GetBitmapManager()->LoadBundle("media\\menus M-O.bld");
   BuildNodeTree();
-  // The splash screens load the remaining six bundles while they show.
-  gScreenQueue->AddChild(new SSplashScreen(2, RV_BITMAP("rating splash screen"), true));
-  gScreenQueue->AddChild(new SSplashScreen(0, RV_BITMAP("Quillfern"), false));
-  gScreenQueue->AddChild(new SSplashScreen(1, RV_BITMAP("MWK"), false));
+  // The word file is opened before any screen is queued, so that a missing one stops start-up with
+  // its one line and nothing else.
   if (gShellHooks.openWordFile) {
     std::string error;
     if (!gShellHooks.openWordFile(error)) {
@@ -116,6 +114,10 @@ bool InitGame() {
       return false;
     }
   }
+  // The splash screens load the remaining six bundles while they show.
+  gScreenQueue->AddChild(new SSplashScreen(2, RV_BITMAP("rating splash screen"), true));
+  gScreenQueue->AddChild(new SSplashScreen(0, RV_BITMAP("Quillfern"), false));
+  gScreenQueue->AddChild(new SSplashScreen(1, RV_BITMAP("MWK"), false));
   if (gShellHooks.makeMainMenu) {
     if (SNode* menu = gShellHooks.makeMainMenu()) gScreenQueue->AddChild(menu);
   }
