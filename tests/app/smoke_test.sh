@@ -24,20 +24,6 @@ for _ in $(seq 1 200); do
 done
 [ -n "$window" ] || { echo "no window titled Rumorvale appeared"; kill "$pid"; exit 1; }
 
-<<<<<<< HEAD
-# The stand-in menu's masthead band is drawn at (400, 140) of the 800 x 600 picture, at the default
-# brightness of 90 %. It shows once the three splash screens (about 4 seconds each) have run.
-geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-w=${geometry%x*} h=${geometry#*x}
-x=$((w / 2)) y=$((h * 140 / 600))
-for _ in $(seq 1 100); do
-  colour=$("$probe" pixel "$window" "$x" "$y")
-  [ "$colour" = "BA1925" ] && break
-  sleep 0.25
-done
-echo "window $window ${w}x${h}, pixel at ($x, $y): $colour"
-[ "$colour" = "BA1925" ] || { echo "the frame was not drawn (expected BA1925)"; kill "$pid"; exit 1; }
-=======
 # Something is drawn: within a while one of a few points of the picture is not black (the first screens
 # fade in from black).
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
@@ -52,7 +38,6 @@ for _ in $(seq 1 200); do
 done
 echo "window $window ${w}x${h}, drawn: ${drawn:-nothing}"
 [ -n "$drawn" ] || { echo "the window stayed black"; kill "$pid"; exit 1; }
->>>>>>> main
 
 case $how in
   close) "$probe" close "$window" ;;
