@@ -5,6 +5,10 @@
 set -u
 game=$1 probe=$2 how=$3
 log=$(mktemp)
+# A home of its own: the game creates its per-user folder there and starts from the default options.
+HOME=$(mktemp -d)
+export HOME
+trap 'rm -rf "$HOME"' EXIT
 "$game" 2>"$log" &
 pid=$!
 
