@@ -96,7 +96,12 @@ void SCompany::ResetAsCompetitor() {
     sizeLevel = player->sizeLevel;
     pages = player->pages;
   }
-  currentIssue = nullptr;  // the game discards a competitor's issue when it builds the next one
+  // A competitor's issue is never archived: the reset discards it rather than leaving it unowned.
+  if (currentIssue && gGame && player != this &&
+      std::find(gGame->archive.begin(), gGame->archive.end(), currentIssue) == gGame->archive.end()) {
+    delete currentIssue;
+  }
+  currentIssue = nullptr;
   money = 30000.0f;
   perception = 0;
   fame = 0;
