@@ -252,6 +252,10 @@ void SCompany::LoadCompany(SSaveReader& file, int companyIndex) {
   }
   currentIssue = nullptr;
   lastPlaceCount = file.U32();
+  // Standing from a file within what the rules can reach, so that no later sum overflows.
+  SetPerception(perception);
+  fame = std::clamp(fame, -1000000, 1000000);
+  sizeLevel = std::min<uint32_t>(sizeLevel, 10);
   // The identity indexes the masthead and name tables; a damaged file must not send it past them.
   if (identity < 0 || identity >= kIdentityCount) identity = 0;
 }
