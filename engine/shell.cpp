@@ -8,8 +8,11 @@
 #include "engine/bitmap_wrapper.h"
 #include "engine/display.h"
 #include "engine/input.h"
+#include "engine/mouse_cursor.h"
 #include "engine/node.h"
 #include "engine/sound.h"
+#include "engine/splash_screen.h"
+#include "engine/sprite.h"
 #include "platform/core/audio.h"
 #include "platform/core/clock.h"
 #include "platform/core/display_device.h"
@@ -89,12 +92,10 @@ void BuildNodeTree() {
   gScreenQueue = new SNode(Concurrent);
   gRootNode->AddChild(gScreenQueue);
   // The cursor node; updated after the screen queue, so the cursor is drawn over every screen.
-  // stock nodes: the SMouseCursor replaces this plain node
-  SNode* cursor = new SNode(Concurrent);
-  gRootNode->AddChild(cursor);
+  gRootNode->AddChild(new SMouseCursor());
 }
 
-void InitGame() {
+bool InitGame() {
   if (gPlatform && gPlatform->clock) {
     const double frequency = static_cast<double>(gPlatform->clock->Frequency());
     gTimerFrequency = frequency > 0.0 ? frequency : 1.0;
@@ -104,13 +105,25 @@ void InitGame() {
   GetBitmapManager()->LoadBundle("media\\dialog-logo-mast.bld");
   GetBitmapManager()->LoadBundle("media\\menus M-O.bld");
   BuildNodeTree();
-  // stock nodes: the three SSplashScreen nodes (2 "rating splash screen", 0 "Quillfern", 1 "MWK") go here
-  // words: OpenWordFile("media\\final.wrd") goes here
+  // The word file is opened before any screen is queued, so that a missing one stops start-up with
+  // its one line and nothing else.
+  if (gShellHooks.openWordFile) {
+    std::string error;
+    if (!gShellHooks.openWordFile(error)) {
+      ReportStartupFailure("read the word file", error);
+      return false;
+    }
+  }
+  // The splash screens load the remaining six bundles while they show.
+  gScreenQueue->AddChild(new SSplashScreen(2, RV_BITMAP("rating splash screen"), true));
+  gScreenQueue->AddChild(new SSplashScreen(0, RV_BITMAP("Quillfern"), false));
+  gScreenQueue->AddChild(new SSplashScreen(1, RV_BITMAP("MWK"), false));
   if (gShellHooks.makeMainMenu) {
     if (SNode* menu = gShellHooks.makeMainMenu()) gScreenQueue->AddChild(menu);
   }
   UpdateFrameTime();
   if (gPlatform && gPlatform->display) gPlatform->display->GetGammaRamp(gGammaRamp);
+  return true;
 }
 
 void RunFrame() {
@@ -138,7 +151,7 @@ void Shutdown() {
   gShutdownDone = true;
   gAppActive = 0;
   if (gDisplayReady && gPlatform && gPlatform->display) gPlatform->display->SetGammaRamp(gStartupGammaRamp);
-  // words: CloseWordFile() goes here
+  if (gShellHooks.closeWordFile) gShellHooks.closeWordFile();
   if (gRootNode) {
     gRootNode->End();
     gRootNode->Destroy(true);
@@ -180,7 +193,10 @@ bool StartGame(SPlatform& platform, const SShellHooks& hooks) {
     Shutdown();
     return false;
   }
-  InitGame();
+  if (!InitGame()) {
+    Shutdown();
+    return false;
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 // activation and focus handling, and the shutdown that runs once however the program ends.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/core/window.h"
 
@@ -16,6 +17,10 @@ struct SShellHooks {
   bool (*cheatDialogAllowed)() = nullptr;
   // Builds the cheat dialog.
   SNode* (*makeCheatDialog)() = nullptr;
+  // Opens the word file before the main menu is queued; on failure fills error and start-up fails.
+  bool (*openWordFile)(std::string& error) = nullptr;
+  // Closes it at shutdown.
+  void (*closeWordFile)() = nullptr;
 };
 
 extern SWindow* gMainWindow;      // the main window; null until it is created
@@ -43,7 +48,8 @@ void OnActivate();
 void OnKillFocus();
 double UpdateFrameTime();
 void BuildNodeTree();
-void InitGame();
+// False when the game cannot start (the word file is missing or damaged).
+bool InitGame();
 void RunFrame();
 // Undoes start-up; runs once, later calls do nothing.
 void Shutdown();

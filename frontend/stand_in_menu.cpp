@@ -3,7 +3,11 @@
 
 #include "engine/display.h"
 #include "engine/input.h"
+#include "engine/mouse_cursor.h"
+#include "engine/options.h"
 #include "engine/shell.h"
+#include "engine/sound.h"
+#include "engine/sound_names.h"
 
 namespace {
 constexpr uint16_t Rgb565(int r, int g, int b) {
@@ -21,6 +25,15 @@ void FillRect(int left, int top, int right, int bottom, uint16_t colour) {
 }
 }  // namespace
 
+void SStandInMenuScreen::Start() {
+  ClearScreen(0);
+  // Also undoes the brightness the splash fades left behind.
+  GetOptions()->Apply();
+  gShowCursor = 1;
+  PlayMusic(kMusicOpening);
+  SNode::Start();
+}
+
 void SStandInMenuScreen::Run(double dt) {
   SNode::Run(dt);
   if (!gBackBuffer) return;
@@ -35,10 +48,6 @@ void SStandInMenuScreen::Run(double dt) {
     FillRect(388 + i, 428 + i, 392 + i, 432 + i, kWhite);
     FillRect(408 - i, 428 + i, 412 - i, 432 + i, kWhite);
   }
-
-  // The pointer, until the cursor node has its picture.
-  const int x = static_cast<int>(gMouseX), y = static_cast<int>(gMouseY);
-  for (int i = 0; i < 12; ++i) FillRect(x, y + i, x + 12 - i, y + i + 1, kWhite);
 
   if (WasRectClicked(0, &kQuitRect, false, "media\\sfx\\switch.wav") || WasKeyPressed(kScanEscape))
     gQuitRequested = 1;

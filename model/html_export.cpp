@@ -5,6 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/bitmap.h"
+#include "engine/bitmap_manager.h"
+#include "engine/sprite.h"
 #include "model/issue.h"
 #include "model/lead.h"
 #include "model/mastheads.h"
@@ -15,9 +18,9 @@
 namespace {
 
 const char* const kFrameNames[9] = {
-    "RVPaper_TopLeft",    "RVPaper_TopMiddle",    "RVPaper_TopRight",
-    "RVPaper_SideLeft",   "RVPaper_MiddleMiddle", "RVPaper_SideRight",
-    "RVPaper_BottomLeft", "RVPaper_BottomMiddle", "RVPaper_BottomRight",
+    RV_BITMAP("RVPaper_TopLeft"),    RV_BITMAP("RVPaper_TopMiddle"),    RV_BITMAP("RVPaper_TopRight"),
+    RV_BITMAP("RVPaper_SideLeft"),   RV_BITMAP("RVPaper_MiddleMiddle"), RV_BITMAP("RVPaper_SideRight"),
+    RV_BITMAP("RVPaper_BottomLeft"), RV_BITMAP("RVPaper_BottomMiddle"), RV_BITMAP("RVPaper_BottomRight"),
 };
 enum { kTL, kTM, kTR, kSL, kMM, kSR, kBL, kBM, kBR };
 
@@ -100,6 +103,33 @@ class SPageWriter {
 std::string Fill(const char* format, std::initializer_list<SFormatArg> values) { return FormatText(format, values); }
 
 }  // namespace
+
+bool SBitmapPictureSource::GetPicture(const std::string& name, SPixelImage& out) {
+  SBitmap* bitmap = GetBitmapManager()->Find(name);
+  if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 || bitmap->byteSize <= 0) return false;
+  const int pitch = bitmap->pitch > 0 ? bitmap->pitch : bitmap->byteSize / bitmap->height;
+  if (pitch < bitmap->width * 2 || size_t(pitch) * size_t(bitmap->height) > size_t(bitmap->byteSize)) return false;
+  std::vector<uint8_t> bytes(size_t(bitmap->byteSize));
+  bool have = false;
+  if ((bitmap->state & InMemory) && bitmap->pixels) {
+    std::memcpy(bytes.data(), bitmap->pixels.get(), bytes.size());
+    have = true;
+  } else if ((bitmap->state & OnSurface) && bitmap->surface) {
+    have = CopySurfaceToPixels(bytes.data(), *bitmap->surface, bitmap->height, pitch);
+  }
+  if (!have && bitmap->bundle)
+    have = bitmap->ReadFromBundle(*bitmap->bundle, bitmap->entryIndex, bytes.data(), nullptr, nullptr, nullptr, nullptr);
+  if (!have) return false;
+  out.width = bitmap->width;
+  out.height = bitmap->height;
+  out.pixels.resize(size_t(out.width) * size_t(out.height));
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      size_t at = size_t(y) * pitch + size_t(x) * 2;
+      out.pixels[size_t(y) * out.width + x] = uint16_t(bytes[at] | bytes[at + 1] << 8);
+    }
+  return true;
+}
 
 std::string HtmlPageName(const std::tm& t) {
   char stamp[64];

@@ -14,6 +14,12 @@ class SPictureSource {
   virtual bool GetPicture(const std::string& name, SPixelImage& out) = 0;
 };
 
+// The pictures of the game's bundles, through the bitmap cache (without taking a reference).
+class SBitmapPictureSource : public SPictureSource {
+ public:
+  bool GetPicture(const std::string& name, SPixelImage& out) override;
+};
+
 struct SHtmlExportResult {
   bool pageWritten = false;
   std::string folder;    // the paper's folder

@@ -5,9 +5,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/bitmap_manager.h"
+#include "engine/display.h"
+#include "engine/options.h"
+#include "engine/sprite.h"
+#include "platform/core/surface.h"
+
 namespace {
 
 std::string gUserContentPath;
+bool gUserContentPathSet = false;
 SUserContent* gUserContent = nullptr;
 
 // Text of a fixed field: up to its first zero, or the whole field less one byte when it has none, so a
@@ -21,6 +28,29 @@ std::string FieldText(const uint8_t* field, size_t size) {
 void ReadPixels(const uint8_t* at, size_t count, std::vector<uint16_t>& out) {
   out.resize(count);
   for (size_t i = 0; i < count; ++i) out[i] = uint16_t(at[2 * i] | at[2 * i + 1] << 8);
+}
+
+// An own-surface sprite of the pixels (rows from the top), its surface keyed on 0 and restored with the
+// cache's other surfaces after a display loss. Without a display the surface lives in plain memory.
+SSprite* MakePhotoSprite(const std::vector<uint16_t>& pixels, int width, int height) {
+  SSurface* surface = CreateOffscreenSurface(width, height);
+  if (!surface) surface = new SSurface(width, height);
+  int pitch = 0;
+  if (uint16_t* p = surface->Lock(&pitch)) {
+    for (int y = 0; y < height; ++y)
+      std::memcpy(reinterpret_cast<uint8_t*>(p) + size_t(y) * size_t(pitch), &pixels[size_t(y) * size_t(width)],
+                  size_t(width) * 2);
+    surface->Unlock();
+  }
+  surface->SetColourKey(0, 0);
+  GetBitmapManager()->AddExtraSurface(surface);
+  return CreateSpriteFromSurface(surface, 0, 0, false, 0);
+}
+
+void FreePhotoSprite(SSprite*& sprite) {
+  if (!sprite) return;
+  if (sprite->ownSurface && gBitmapManager) gBitmapManager->RemoveExtraSurface(sprite->ownSurface);
+  FreeSprite(sprite);
 }
 
 }  // namespace
@@ -68,6 +98,8 @@ SUserContent::SUserContent() = default;
 SUserContent::~SUserContent() { ReleasePhotos(); }
 
 void SUserContent::ReleasePhotos() {
+  for (SSprite*& sprite : largePhotos_) FreePhotoSprite(sprite);
+  for (SSprite*& sprite : smallPhotos_) FreePhotoSprite(sprite);
   largePhotos_.clear();
   smallPhotos_.clear();
 }
@@ -79,9 +111,14 @@ void SUserContent::Take(std::vector<SPlayerStory> stories) {
   enabled = count > 0 ? 1 : 0;
   largePhotos_.assign(stories_.size(), nullptr);
   smallPhotos_.assign(stories_.size(), nullptr);
+  for (size_t i = 0; i < stories_.size(); ++i) {
+    if (!stories_[i].hasPhoto) continue;
+    largePhotos_[i] = MakePhotoSprite(stories_[i].largePixels, kStoryLargeWidth, kStoryLargeHeight);
+    smallPhotos_[i] = MakePhotoSprite(stories_[i].smallPixels, kStorySmallWidth, kStorySmallHeight);
+  }
 }
 
-void SUserContent::Load() { LoadFile(gUserContentPath); }
+void SUserContent::Load() { LoadFile(gUserContentPathSet ? gUserContentPath : GetOptions()->userContentPath); }
 
 void SUserContent::LoadFile(const std::string& path) { Take(ReadStoryFile(path)); }
 
@@ -133,6 +170,9 @@ void ReloadUserContent() {
   gUserContent = fresh;
 }
 
-void SetUserContentPath(const std::string& path) { gUserContentPath = path; }
+void SetUserContentPath(const std::string& path) {
+  gUserContentPath = path;
+  gUserContentPathSet = true;
+}
 
-const std::string& UserContentPath() { return gUserContentPath; }
+std::string UserContentPath() { return gUserContentPathSet ? gUserContentPath : GetOptions()->userContentPath; }

@@ -55,8 +55,8 @@ class SUserContent {
   // The texts of story i: null when i is outside the store.
   const char* Headline(int i) const;
   const char* Body(int i) const;
-  // A story's own photo sprites, or null when it has none (or i is outside the store). The sprites own
-  // their surfaces and are made on first use.
+  // A story's own photo sprites, or null when it has none (or i is outside the store). Each sprite owns
+  // its surface; the store deletes them when it is replaced.
   SSprite* LargePhoto(int i);
   SSprite* SmallPhoto(int i);
   bool HasOwnPhoto(int i) const;
@@ -80,6 +80,6 @@ class SUserContent {
 SUserContent& GetUserContent();
 // Replaces the current store by a freshly loaded one (each default or free-play game).
 void ReloadUserContent();
-// Where Load() looks; by default the options' user-content path.
+// Where Load() looks; the options' user-content path until a path is set here.
 void SetUserContentPath(const std::string& path);
-const std::string& UserContentPath();
+std::string UserContentPath();

@@ -1,6 +1,8 @@
 // Reads and checks the word file, and gives bounded access to its records and trees.
 #include "model/word_file.h"
 
+#include "engine/bitmap_manager.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -240,7 +242,8 @@ bool OpenWordFileFromBytes(std::vector<uint8_t> bytes, std::string* error) {
 bool OpenWordFile(const char* name, const char* folder) {
   std::string relative = name ? name : "";
   std::replace(relative.begin(), relative.end(), '\\', '/');
-  std::string path = (folder ? std::string(folder) : ProgramFolderForWordFile()) + "/" + relative;
+  std::string base = folder ? std::string(folder) : !gProgramFolder.empty() ? gProgramFolder : ProgramFolderForWordFile();
+  std::string path = base + "/" + relative;
   std::ifstream in(path, std::ios::binary);
   std::string why;
   bool ok = false;
@@ -252,7 +255,7 @@ bool OpenWordFile(const char* name, const char* folder) {
     ok = !in.bad() && OpenWordFileFromBytes(std::move(bytes), &why);
     if (!ok && in.bad()) why = "it could not be read";
   }
-  gWordFileError = ok ? std::string() : "The word file " + path + " cannot be used: " + why + ".";
+  gWordFileError = ok ? std::string() : path + ": " + why;
   return ok;
 }
 

@@ -92,10 +92,10 @@ extern uint32_t gWordSection1;
 extern uint32_t gWordSection2;
 extern uint32_t gWordSection3;
 
-// Opens `name` (backslashes allowed, as in "media\final.wrd") under the program folder: the folder of the
-// running executable, or `folder` when one is given. Reads and checks the whole file; on success it
+// Opens `name` (backslashes allowed, as in "media\final.wrd") under the program folder (gProgramFolder, or
+// the running executable's folder while that is unset), or under `folder` when one is given. Reads and checks the whole file; on success it
 // becomes gWordFile until CloseWordFile. On failure nothing is open and WordFileError() holds one
-// sentence for the player, naming the file.
+// line naming the file and what is wrong with it.
 bool OpenWordFile(const char* name, const char* folder = nullptr);
 // The same from bytes already in memory (tests, fuzzing, tools).
 bool OpenWordFileFromBytes(std::vector<uint8_t> bytes, std::string* error = nullptr);

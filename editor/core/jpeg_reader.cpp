@@ -35,10 +35,23 @@ extern "C" void OnJpegMessage(j_common_ptr cinfo, int level) {
   if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) err->truncated = true;
 }
 
+// A progressive picture can hold any number of scans, each a full pass over the picture; real ones have
+// a dozen or so, so a file with hundreds is refused rather than decoded for minutes.
+constexpr int kMaxScans = 300;
+
+extern "C" void OnJpegProgress(j_common_ptr cinfo) {
+  if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
+    auto* err = reinterpret_cast<TErrorManager*>(cinfo->err);
+    std::snprintf(err->message, sizeof err->message, "too many scans");
+    std::longjmp(err->jump, 1);
+  }
+}
+
 // Everything the jump may cross lives here, on the heap, built before setjmp.
 struct TDecodeState {
   jpeg_decompress_struct cinfo;
   TErrorManager err;
+  jpeg_progress_mgr progress;
   std::vector<uint8_t> row;
   TPicture out;
 };
@@ -59,6 +72,8 @@ std::string JpegToBitmap(const uint8_t* data, size_t size, TPicture& picture) {
     return std::string("The JPEG picture is damaged (") + state->err.message + ").";
   }
   jpeg_create_decompress(&cinfo);
+  state->progress.progress_monitor = OnJpegProgress;
+  cinfo.progress = &state->progress;
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
 

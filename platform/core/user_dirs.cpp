@@ -66,7 +66,13 @@ std::string DocumentsFromUserDirs(const std::string& home) {
   }
   std::vector<uint8_t> bytes;
   if (!ReadFileBounded(config + "/user-dirs.dirs", kMaxUserDirsBytes, bytes)) return {};
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return DocumentsFolderFromUserDirs(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                     home);
+}
+
+}  // namespace
+
+std::string DocumentsFolderFromUserDirs(std::string_view text, const std::string& home) {
   std::string found;
   while (!text.empty()) {
     size_t end = text.find('\n');
@@ -86,8 +92,6 @@ std::string DocumentsFromUserDirs(const std::string& home) {
   }
   return found;
 }
-
-}  // namespace
 
 std::string GetHomeFolder() {
   const char* home = std::getenv("HOME");

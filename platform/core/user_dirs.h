@@ -1,6 +1,11 @@
 // Where the player's own files live: the documents folder of the desktop's user-dirs settings.
 #pragma once
 #include <string>
+#include <string_view>
+
+// The documents folder named by the text of a user-dirs file for the given home folder, or the empty
+// text when the file names none that is usable.
+std::string DocumentsFolderFromUserDirs(std::string_view text, const std::string& home);
 
 // The user's home folder: $HOME, else the password database entry, else "/tmp".
 std::string GetHomeFolder();

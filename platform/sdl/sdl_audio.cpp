@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,6 +22,24 @@ void OnChannelFinished(int channel) {
   if (channel >= 0 && channel < kChannels) gChannelFinished[channel].store(true);
 }
 
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// Whether this machine has any sound output SDL could open. Without one the game stays silent at
+// once, instead of letting the sound libraries search (and complain on the terminal) for a device.
+bool HasSoundOutput() {
+  if (std::getenv("SDL_AUDIODRIVER")) return true;  // the player chose a driver
+  if (Exists("/dev/snd")) return true;
+  if (std::getenv("PULSE_SERVER")) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    std::string dir = runtime;
+    if (Exists(dir + "/pulse/native") || Exists(dir + "/pipewire-0")) return true;
+  }
+  return false;
+}
+
 int MixerVolume(int volume) { return std::clamp(volume, 0, 100) * MIX_MAX_VOLUME / 100; }
 
 }  // namespace
@@ -26,6 +48,7 @@ SSdlAudio::~SSdlAudio() { Close(); }
 
 bool SSdlAudio::Open(int frequency) {
   if (open_) return true;
+  if (!HasSoundOutput()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystemStarted_ = true;
   Mix_Init(MIX_INIT_MP3);

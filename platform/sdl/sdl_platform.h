@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/core/clock.h"
 #include "platform/core/platform.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
@@ -13,6 +14,7 @@ class SSdlPlatform {
     platform.display = &display;
     platform.input = &input;
     platform.clock = &clock;
+    platform.audio = &audio;
   }
   SSdlPlatform(const SSdlPlatform&) = delete;
   SSdlPlatform& operator=(const SSdlPlatform&) = delete;
@@ -22,5 +24,6 @@ class SSdlPlatform {
   SSdlWindow window;
   SSdlDisplay display;
   SSteadyClock clock;
+  SSdlAudio audio;  // closed by the shell; goes first, before the window
   SPlatform platform;
 };

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# The real program under a virtual X server (run through xvfb-run): it starts, shows its window with a drawn
-# frame, and exits cleanly when the window is closed, or when it is sent SIGTERM.
+# The real program under a virtual X server (run through xvfb-run): it starts, shows its window with
+# something drawn in it, and exits cleanly when the window is closed, or when it is sent SIGTERM.
 #   smoke_test.sh <game program> <x11_probe> close|term
 set -u
 game=$1 probe=$2 how=$3
 log=$(mktemp)
+# A home of its own: the game creates its per-user folder there and starts from the default options.
+HOME=$(mktemp -d)
+export HOME
+trap 'rm -rf "$HOME"' EXIT
 "$game" 2>"$log" &
 pid=$!
 
@@ -20,13 +24,20 @@ for _ in $(seq 1 200); do
 done
 [ -n "$window" ] || { echo "no window titled Rumorvale appeared"; kill "$pid"; exit 1; }
 
-# The stand-in menu's masthead band is drawn at (400, 140) of the 800 x 600 picture.
+# Something is drawn: within a while one of a few points of the picture is not black (the first screens
+# fade in from black).
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 w=${geometry%x*} h=${geometry#*x}
-x=$((w / 2)) y=$((h * 140 / 600))
-colour=$("$probe" pixel "$window" "$x" "$y")
-echo "window $window ${w}x${h}, pixel at ($x, $y): $colour"
-[ "$colour" = "CE1C29" ] || { echo "the frame was not drawn (expected CE1C29)"; kill "$pid"; exit 1; }
+drawn=
+for _ in $(seq 1 200); do
+  for point in "$((w / 2)) $((h / 2))" "$((w / 2)) $((h * 140 / 600))" "$((w / 4)) $((h / 4))"; do
+    colour=$("$probe" pixel "$window" $point)
+    if [ -n "$colour" ] && [ "$colour" != "000000" ]; then drawn="$colour at ($point)"; break 2; fi
+  done
+  sleep 0.1
+done
+echo "window $window ${w}x${h}, drawn: ${drawn:-nothing}"
+[ -n "$drawn" ] || { echo "the window stayed black"; kill "$pid"; exit 1; }
 
 case $how in
   close) "$probe" close "$window" ;;

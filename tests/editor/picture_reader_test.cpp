@@ -172,6 +172,56 @@ TEST(JpegReader, RefusesDamagedTruncatedAndHugePictures) {
   }
 }
 
+// A valid greyscale progressive picture of some 700 scans: every coefficient sent one bit at a time.
+std::vector<uint8_t> ManyScanJpeg() {
+  std::vector<jpeg_scan_info> scans;
+  auto add = [&](int ss, int se, int ah, int al) {
+    jpeg_scan_info s{};
+    s.comps_in_scan = 1;
+    s.component_index[0] = 0;
+    s.Ss = ss, s.Se = se, s.Ah = ah, s.Al = al;
+    scans.push_back(s);
+  };
+  add(0, 0, 0, 10);
+  for (int a = 10; a >= 1; --a) add(0, 0, a, a - 1);
+  for (int k = 1; k < 64; ++k) {
+    add(k, k, 0, 10);
+    for (int a = 10; a >= 1; --a) add(k, k, a, a - 1);
+  }
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* mem = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &mem, &size);
+  c.image_width = 8;
+  c.image_height = 8;
+  c.input_components = 1;
+  c.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&c);
+  c.scan_info = scans.data();
+  c.num_scans = static_cast<int>(scans.size());
+  jpeg_start_compress(&c, TRUE);
+  std::vector<uint8_t> row(8, 100);
+  while (c.next_scanline < c.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  std::vector<uint8_t> out(mem, mem + size);
+  jpeg_destroy_compress(&c);
+  free(mem);
+  return out;
+}
+
+TEST(JpegReader, RefusesPicturesWithHundredsOfScans) {
+  auto bytes = ManyScanJpeg();
+  TPicture p;
+  EXPECT_NE(JpegToBitmap(bytes.data(), bytes.size(), p), "");
+  EXPECT_EQ(p.width, 0);
+}
+
 TEST(PictureFile, KindFollowsTheExtension) {
   TempFolder dir;
   auto jpeg = MakeJpeg(4, 4, JCS_RGB, {0, 0, 0});

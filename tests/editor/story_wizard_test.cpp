@@ -450,3 +450,39 @@ TEST_F(WizardTest, LaunchAnsweredNoStartsTheGameInItsFolderAndWritesNothing) {
   EXPECT_EQ(dir.Read("game/started"), dir.File("game") + "\n");
   EXPECT_EQ(ReadStoryFile(UserFile()).items.size(), 2u);
 }
+
+namespace {
+
+struct ChangeEverything : ISpellDialog {
+  std::vector<std::string> asked;
+  TSpellDecision AskCorrection(const std::string&, size_t, const std::string& word,
+                               const std::vector<std::string>& suggestions) override {
+    asked.push_back(word);
+    return {TSpellDecision::Change, suggestions.empty() ? word : suggestions.front()};
+  }
+};
+
+}  // namespace
+
+TEST_F(WizardTest, SpellCheckCorrectsThroughTheChangePath) {
+  std::string engine = FindSpellEngine(TAppPathsLookup{{}, "", "/usr/bin:/bin"});
+  ASSERT_FALSE(engine.empty());
+  dir.Write("app-paths.conf", "ISpell=" + engine + "\n");
+  Start(0);
+  ASSERT_TRUE(wizard.SpellCheckAvailable());
+  wizard.btnNextClick();
+  view.TypeStory("The wrold is flat.");
+  ChangeEverything dialog;
+  wizard.btnSpellCheckClick(dialog);  // the headline is empty: only the story is checked
+  EXPECT_EQ(dialog.asked, std::vector<std::string>{"wrold"});
+  EXPECT_EQ(view.storyWidget, "The world is flat.");
+  EXPECT_EQ(wizard.StoryCounter(), "1005 of 1023 characters left");
+  EXPECT_EQ(view.messages, std::vector<std::string>{"Spell Check Complete!"});
+
+  view.TypeHeadline("Wrold news");
+  view.TypeStory("");
+  view.messages.clear();
+  wizard.btnSpellCheckClick(dialog);  // the headline alone: no finish message
+  EXPECT_EQ(view.headlineWidget, "World news");
+  EXPECT_TRUE(view.messages.empty());
+}

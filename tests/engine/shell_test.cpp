@@ -11,6 +11,7 @@
 #include "engine/display.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/splash_screen.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -73,7 +74,13 @@ class Shell : public testing::Test {
     ResetShellForTests();
     gBackend = nullptr;
   }
-  bool Start() { return StartGame(backend_.platform, hooks_); }
+  // These tests are about the shell itself: the splash screens queued before the menu are taken out
+  // unless a test asks to keep them.
+  bool Start(bool keepSplashes = false) {
+    if (!StartGame(backend_.platform, hooks_)) return false;
+    if (!keepSplashes) SkipSplashScreensForTests(gScreenQueue);
+    return true;
+  }
   bool Frame(double dt = 0.02) {
     backend_.clock.Advance(dt);
     return PumpMessages();
@@ -83,7 +90,7 @@ class Shell : public testing::Test {
 };
 
 TEST_F(Shell, StartsWindowDisplayInputAndGameInOrder) {
-  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Start(true));
   EXPECT_EQ(backend_.window.title, "Rumorvale");
   EXPECT_TRUE(backend_.window.IsOpen());
   EXPECT_EQ(gMainWindow, &backend_.window);
@@ -94,7 +101,16 @@ TEST_F(Shell, StartsWindowDisplayInputAndGameInOrder) {
   ASSERT_NE(gScreenQueue->next, nullptr);
   EXPECT_TRUE(gScreenQueue->next->Has(Concurrent));
   EXPECT_TRUE(gRootNode->Has(Concurrent) && gScreenQueue->Has(Concurrent));
-  EXPECT_NE(dynamic_cast<SMenuProbe*>(gScreenQueue->firstChild), nullptr);
+  // The three splash screens, then the menu.
+  SNode* queued = gScreenQueue->firstChild;
+  for (int index : {2, 0, 1}) {
+    auto* splash = dynamic_cast<SSplashScreen*>(queued);
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->index, index);
+    EXPECT_EQ(splash->notSkippable, index == 2 ? 1 : 0);
+    queued = queued->next;
+  }
+  EXPECT_NE(dynamic_cast<SMenuProbe*>(queued), nullptr);
 }
 
 TEST_F(Shell, FrameRunsTheTreeAndFlipsWithTimeFromTheEndOfStartUp) {

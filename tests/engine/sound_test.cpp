@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/input.h"
 #include "engine/sound_names.h"
 #include "platform/core/files.h"
 #include "platform/headless/headless_audio.h"
@@ -176,4 +177,21 @@ TEST_F(Sound, ShutdownFreesTheMusicAndClosesTheDevice) {
   EXPECT_EQ(gSoundReady, 0u);
   EXPECT_FALSE(audio.isOpen);
   EXPECT_EQ(audio.EventsOf(Call::Close).size(), 1u);
+}
+
+TEST_F(Sound, ACompletedClickPlaysItsSoundOnce) {
+  Start();
+  gInputActive = 1;
+  gModalCapture = 0;
+  gMouseX = 50;
+  gMouseY = 50;
+  const SRect button{40, 40, 60, 60};
+  gMouseButtons[0] = 1;
+  EXPECT_FALSE(WasRectClicked(0, &button, false, kSfxSwitch));
+  gMouseButtons[0] = 0;
+  EXPECT_TRUE(WasRectClicked(0, &button, false, kSfxSwitch));
+  EXPECT_FALSE(WasRectClicked(0, &button, false, kSfxSwitch));
+  EXPECT_EQ(audio.PlayedPaths(), std::vector<std::string>{Media() + "/sfx/switch.wav"});
+  ClearClickState();
+  gInputActive = 0;
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/bitmap_wrapper.h"
 #include "engine/bundle.h"
@@ -62,13 +63,35 @@ std::string Unescape(const std::string& literal) {
   return out;
 }
 
-// Bitmap names passed as literals to CreateSprite, to ReplaceSprite (second argument) or marked RV_BITMAP.
+// The string literals inside the parentheses that open at source[open] (nested calls included).
+std::vector<std::string> LiteralsInCall(const std::string& source, size_t open) {
+  std::vector<std::string> literals;
+  int depth = 0;
+  for (size_t i = open; i < source.size(); ++i) {
+    const char c = source[i];
+    if (c == '"') {
+      std::string literal;
+      for (++i; i < source.size() && source[i] != '"'; ++i) {
+        if (source[i] == '\\' && i + 1 < source.size()) literal.push_back(source[i++]);
+        literal.push_back(source[i]);
+      }
+      literals.push_back(Unescape(literal));
+    } else if (c == '\'') {
+      for (++i; i < source.size() && source[i] != '\''; ++i)
+        if (source[i] == '\\') ++i;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')' || c == ';') {
+      if (c == ';' || --depth == 0) break;
+    }
+  }
+  return literals;
+}
+
+// Bitmap names the code asks for: every literal in the arguments of CreateSprite and ReplaceSprite (so
+// CreateSprite(first ? "a" : "b") counts both), and every name marked RV_BITMAP("...").
 std::map<std::string, std::string> NamesUsedByCode() {
-  const std::regex patterns[] = {
-      std::regex(R"(CreateSprite\s*\(\s*"((?:[^"\\]|\\.)*)\")"),
-      std::regex(R"(ReplaceSprite\s*\([^,;"]*,\s*"((?:[^"\\]|\\.)*)\")"),
-      std::regex(R"(RV_BITMAP\s*\(\s*"((?:[^"\\]|\\.)*)\"\s*\))"),
-  };
+  const std::regex call(R"(\b(CreateSprite|ReplaceSprite|RV_BITMAP)\s*\()");
   std::map<std::string, std::string> used;  // name -> where
   for (const char* folder : {"engine", "model", "screens", "frontend", "app"}) {
     const std::filesystem::path root = std::filesystem::path(RV_SOURCE_DIR) / folder;
@@ -80,9 +103,11 @@ std::map<std::string, std::string> NamesUsedByCode() {
       std::stringstream text;
       text << in.rdbuf();
       const std::string source = text.str();
-      for (const std::regex& pattern : patterns)
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), pattern); it != std::sregex_iterator(); ++it)
-          used.emplace(Unescape((*it)[1].str()), entry.path().lexically_relative(RV_SOURCE_DIR).string());
+      const std::string where = entry.path().lexically_relative(RV_SOURCE_DIR).string();
+      for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it) {
+        const size_t open = static_cast<size_t>(it->position() + it->length() - 1);
+        for (const std::string& name : LiteralsInCall(source, open)) used.emplace(name, where);
+      }
     }
   }
   return used;

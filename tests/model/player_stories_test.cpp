@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sprite.h"
+#include "platform/core/surface.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -106,4 +109,15 @@ TEST(PlayerStories, OwnPhotoExactlyWhenTheThumbnailIsNotAllWhite) {
   EXPECT_TRUE(store.HasOwnPhoto(1));
   EXPECT_EQ(store.LargePhoto(0), nullptr);
   EXPECT_EQ(store.SmallPhoto(7), nullptr);
+  // The own photo is a sprite showing a surface of its own with the record's pixels, top row first.
+  SSprite* large = store.LargePhoto(1);
+  SSprite* small = store.SmallPhoto(1);
+  ASSERT_NE(large, nullptr);
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(large->ownSurface, nullptr);
+  EXPECT_EQ(large->ownSurface->Width(), 165);
+  EXPECT_EQ(large->ownSurface->PixelAt(0, 0), 0x07E0);
+  EXPECT_EQ(large->ownSurface->PixelAt(1, 0), 0xFFFF);
+  EXPECT_EQ(small->ownSurface->PixelAt(55, 44), 0xF800);
+  EXPECT_EQ(large->keyEnable, 0);
 }

@@ -78,7 +78,7 @@ TEST_F(StoryTextTest, GenerationDrawsTemplatePairAndFillersInOrder) {
   for (uint32_t seed : {1u, 2u, 3u, 42u, 1000u, 31337u}) {
     SRand(seed);
     int k = RandomNumber(2), r = RandomNumber(4), f1 = RandomNumber(3), f2 = RandomNumber(3);
-    std::string t = "T" + std::to_string(k);
+    const std::string t = std::string(1, char('T')) + char('0' + k);
     SRand(seed);
     SStoryText story;
     ASSERT_TRUE(story.Generate());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/shell.h"
+#include "engine/splash_screen.h"
 #include "platform/core/program_folder.h"
 #include "platform/headless/headless_platform.h"
 
@@ -15,9 +16,11 @@ class SHeadlessGame {
  public:
   static constexpr double kFrameTime = 1.0 / 60.0;
 
-  explicit SHeadlessGame(const SShellHooks& hooks = {}) {
+  // The splash screens are skipped (their bundles loaded at once) unless keepSplashes is set.
+  explicit SHeadlessGame(const SShellHooks& hooks = {}, bool keepSplashes = false) {
     SetProgramFolderForTests(RV_BUILD_DIR);
     started = StartGame(backend.platform, hooks);
+    if (started && !keepSplashes) SkipSplashScreensForTests(gScreenQueue);
   }
   ~SHeadlessGame() {
     ResetShellForTests();

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/bitmap_manager.h"
+#include "engine/bitmap_wrapper.h"
+#include "engine/type_registry.h"
+#include "engine/options.h"
 #include "model/autoplay.h"
 #include "model/company.h"
 #include "model/game.h"
@@ -48,6 +52,19 @@ class SFlatPictures : public SPictureSource {
     out.pixels.assign(size_t(w) * size_t(h), colour | 0x0821);
     return true;
   }
+};
+
+// The bundles' picture where there is one, else the flat stand-in.
+class SChainedPictures : public SPictureSource {
+ public:
+  SChainedPictures(SPictureSource* first, SPictureSource* second) : first_(first), second_(second) {}
+  bool GetPicture(const std::string& name, SPixelImage& out) override {
+    return (first_ && first_->GetPicture(name, out)) || (second_ && second_->GetPicture(name, out));
+  }
+
+ private:
+  SPictureSource* first_;
+  SPictureSource* second_;
 };
 
 int ModeNumber(const std::string& name) {
@@ -134,10 +151,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The per-user folder, as the game has it: documents folder, then the maker's and the game's folders.
-  const std::string userFolder = GetDocumentsFolder() + "/Quillfern/Rumorvale";
-  SetUserContentPath(userFolder + "/User Content/userdata.rv");
-  if (htmlFolder.empty()) htmlFolder = userFolder + "/HTML Papers";
+  // The per-user folders, as the game has them (HOME decides where).
+  SOptions* options = GetOptions();
+  SetUserContentPath(options->userContentPath);
+  if (htmlFolder.empty()) htmlFolder = options->htmlPapersFolder;
   if (!OpenWordFile("media\\final.wrd") && !quiet)
     std::fprintf(stderr, "rv_sim: %s (stories stay empty)\n", WordFileError().c_str());
 
@@ -203,7 +220,20 @@ int main(int argc, char** argv) {
       if (gGame->archive.empty()) {
         std::fprintf(stderr, "rv_sim: no published issue to export\n");
       } else {
-        SFlatPictures pictures;
+        // The bundles beside the program when they are there; flat pictures otherwise.
+        const char* const kBundles[] = {"dialog-logo-mast", "menus M-O", "menus A-L", "menus P-Z",
+                                        "photo components I", "photo components II"};
+        RegisterBitmapWrapperType();
+        int loaded = 0;
+        for (const char* bundle : kBundles) {
+          std::string path = ProgramFilePath(std::string("media/") + bundle + ".bld");
+          if (!FileExists(path)) continue;
+          GetBitmapManager()->LoadBundleFromPath(path);
+          ++loaded;
+        }
+        SFlatPictures flat;
+        SBitmapPictureSource bundled;
+        SChainedPictures pictures(loaded ? &bundled : nullptr, &flat);
         SHtmlExportResult r = ExportIssueAsHtml(htmlFolder, gGame->player->name, *gGame->archive.back(), pictures,
                                                 std::time(nullptr));
         std::printf("html %s %s (%d pictures)\n", r.pageWritten ? "written" : "NOT written", r.pagePath.c_str(),
@@ -218,6 +248,8 @@ int main(int argc, char** argv) {
     }
   }
   DeleteGame();
+  DestroyBitmapManager();
+  DestroyTypeRegistry();
   CloseWordFile();
   return failures ? 1 : 0;
 }

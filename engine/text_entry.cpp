@@ -1,0 +1,61 @@
+// The text-entry node.
+#include "engine/text_entry.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/input.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+
+STextEntry::STextEntry(int left, int top, int right, int bottom, int length) : SNode(Concurrent) {
+  rect = SRect{left, top, right, bottom};
+  if (length > kTextEntryCapacity - 1) length = kTextEntryCapacity - 1;
+  if (length < 0) length = 0;
+  maxLength = length;
+}
+
+STextEntry::~STextEntry() { FreeSprite(caret); }
+
+void STextEntry::Start() {
+  SNode::Start();
+  caret = CreateSprite("text line vertical", 0, 0);
+  std::memset(text, 0, static_cast<size_t>(maxLength));
+}
+
+void STextEntry::Run(double dt) {
+  char typed[sizeof gTypedChars];
+  std::memcpy(typed, gTypedChars, sizeof typed);
+  typed[sizeof typed - 1] = '\0';
+  text[kTextEntryCapacity - 1] = '\0';  // an owner's preset text can never run past the field
+  size_t n = std::strlen(text);
+
+  // Backspace deletes one character when it is released; holding it does not repeat.
+  uint8_t& backspace = gKeyEdges[kScanBackspace];
+  if (gKeyState[kScanBackspace] & 0x80) {
+    backspace = 1;
+  } else if (backspace == 1 || backspace == 2) {
+    backspace = 0;
+    if (n > 0) text[--n] = '\0';
+  }
+
+  if (static_cast<int>(n) < maxLength) {
+    for (const char* c = typed; *c && static_cast<int>(n) < maxLength; ++c) text[n++] = *c;
+    text[n] = '\0';
+  }
+
+  DrawTextInRect(text, rect, DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
+  elapsed += dt;
+  if (caret) {
+    SetTextStyle(1, 0, kTransparentBackground);
+    caret->y = rect.top + 1;
+    caret->x = rect.left + 1 + GetTextWidth(text);
+    if (static_cast<long long>(std::floor(2.0 * elapsed)) % 2 == 1) caret->Draw();
+  }
+}
+
+void STextEntry::End() {
+  if (Has(Dead)) return;
+  FreeSprite(caret);
+  SNode::End();
+}

@@ -1,0 +1,190 @@
+// The HTML export: page structure, escaping of story texts, safe file names, the BMP layout and the merge.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "model/bmp_writer.h"
+#include "model/html_export.h"
+#include "model/issue.h"
+#include "model/lead.h"
+#include "model/photo.h"
+#include "model/text_format.h"
+#include "model_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every picture is 4 x 2 of one colour, except "pink" which has a black (see-through) column.
+class STinyPictures : public SPictureSource {
+ public:
+  bool GetPicture(const std::string& name, SPixelImage& out) override {
+    if (name == "missing" || name.rfind("../", 0) == 0) return false;
+    out.width = name == "wide" ? 165 : 4;
+    out.height = 2;
+    out.pixels.assign(size_t(out.width) * 2, name == "pink" ? 0xF81F : 0x1234);
+    if (name == "pink") out.pixels[1] = out.pixels[5] = 0;
+    return true;
+  }
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class HtmlExportTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    root = fs::path(RV_BUILD_DIR) / "test-html" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(root);
+  }
+  fs::path root;
+};
+
+}  // namespace
+
+TEST_F(HtmlExportTest, PageStructureAndEscaping) {
+  SIssue issue(3, 2, 3.0f);
+  issue.number = 7;
+  SLead lead;
+  lead.Generate(-1);
+  lead.storyText.Reset();
+  std::snprintf(lead.storyText.headline, sizeof lead.storyText.headline, "%s", "<script>alert('x')</script> & more");
+  std::snprintf(lead.storyText.body, sizeof lead.storyText.body, "%s", "Body \"quoted\" <b>");
+  issue.PlaceStory(&lead, 1);
+  STinyPictures pictures;
+  std::tm when{};
+  when.tm_year = 126;
+  when.tm_mon = 11;
+  when.tm_mday = 20;
+  when.tm_wday = 0;
+  when.tm_hour = 1;
+  when.tm_min = 4;
+  when.tm_sec = 53;
+  EXPECT_EQ(HtmlPageName(when), "Tabloid Sun Dec 20 01_04_53 2026.htm");
+
+  SHtmlExportResult r = ExportIssueAsHtml(root.string(), "The ../Paper: <b>", issue, pictures, std::time(nullptr));
+  ASSERT_TRUE(r.pageWritten);
+  EXPECT_EQ(fs::path(r.folder).filename().string(), "The .._Paper_ _b_");
+  EXPECT_EQ(fs::path(r.folder).parent_path(), root);
+  const std::string page = ReadAll(r.pagePath);
+  EXPECT_EQ(page.rfind("<html>\r\n<head><title>The ../Paper: &lt;b&gt;</title></head><body>\r\n", 0), 0u);
+  EXPECT_EQ(page.substr(page.size() - 24), "</table></font></html>\r\n");
+  EXPECT_EQ(page.find("<script>"), std::string::npos);
+  EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; more"), std::string::npos);
+  EXPECT_NE(page.find("Body &quot;quoted&quot; &lt;b&gt;"), std::string::npos);
+  EXPECT_NE(page.find("Issue #7</td>"), std::string::npos);
+  EXPECT_NE(page.find("Price: $3</td>"), std::string::npos);
+  EXPECT_NE(page.find("<img src='masthead3.bmp' />"), std::string::npos);
+  // Two pages: four headline rows and four spacer rows; the frame rows always.
+  EXPECT_EQ(Count(page, "<font size='3'><b>"), 4u);
+  EXPECT_EQ(Count(page, "width='363'"), 5u);  // the imprint and four spacers
+  EXPECT_EQ(Count(page, "<tr>"), 1u + 2u + 2u * 6u + 1u);  // top, title, imprint, six per page, bottom
+  EXPECT_EQ(Count(page, "\n"), Count(page, "\r\n"));
+  for (const char* frame : {"RVPaper_TopLeft.bmp", "RVPaper_MiddleMiddle.bmp", "RVPaper_BottomRight.bmp"})
+    EXPECT_TRUE(fs::exists(fs::path(r.folder) / frame)) << frame;
+  EXPECT_TRUE(fs::exists(fs::path(r.folder) / "masthead3.bmp"));
+
+  // The same second: the same page name, replaced.
+  SHtmlExportResult again = ExportIssueAsHtml(root.string(), "The ../Paper: <b>", issue, pictures, std::time(nullptr));
+  EXPECT_TRUE(again.pageWritten);
+}
+
+TEST(SafeNames, FileNamesFromData) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"Daily: News", "Daily_ News"}, {"a\\b/c", "a_b_c"}, {"..", "Tabloid"}, {"...hidden", "hidden"},
+      {"", "Tabloid"}, {"\x01\x1f", "Tabloid"}, {"x<>|?*\"", "x______"}, {"trailing. ", "trailing"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.in), c.out) << c.in;
+  EXPECT_EQ(SafeFileName(std::string(500, 'a')).size(), 100u);
+}
+
+TEST(TextFormat, PlaceholdersAreFilledByHand) {
+  EXPECT_EQ(FormatText("You drop '%s'.", {"Lead"}), "You drop 'Lead'.");
+  EXPECT_EQ(FormatText("'%s' has 100%% truth.", {}), "'' has 100% truth.");
+  EXPECT_EQ(FormatText("$%i and %s", {5000, "x"}), "$5000 and x");
+  EXPECT_EQ(FormatText("%n%x%", {1}), "%n%x%");
+  char small[6];
+  EXPECT_EQ(FormatTextInto(small, sizeof small, "%s", {"longer text"}), 5u);
+  EXPECT_STREQ(small, "longe");
+}
+
+TEST(BmpWriter, LayoutAndTransparentCopy) {
+  EXPECT_EQ(BmpStride(165), 332);
+  EXPECT_EQ(BmpStride(56), 112);
+  SPixelImage image;
+  image.width = 3;
+  image.height = 2;
+  image.pixels = {1, 2, 3, 4, 5, 6};
+  std::vector<uint8_t> bmp = EncodeBmp16(image);
+  ASSERT_EQ(bmp.size(), 70u + 2u * 8u);
+  EXPECT_EQ(bmp[0], 'B');
+  EXPECT_EQ(bmp[2], 86);     // file size
+  EXPECT_EQ(bmp[10], 70);    // pixel offset
+  EXPECT_EQ(bmp[28], 16);    // bits per pixel
+  EXPECT_EQ(bmp[30], 3);     // bit fields
+  EXPECT_EQ(bmp[34], 16);    // image size
+  EXPECT_EQ(bmp[54], 0x00);  // red mask 0xF800
+  EXPECT_EQ(bmp[55], 0xF8);
+  EXPECT_EQ(bmp[70], 4);  // the bottom row first
+  EXPECT_EQ(bmp[76], 0);  // padding
+  EXPECT_EQ(bmp[78], 1);
+
+  std::vector<uint8_t> buffer(8 * 2, 0xAA);
+  SPixelImage layer;
+  layer.width = 3;
+  layer.height = 3;
+  layer.pixels = {7, 0, 7, 7, 7, 7, 9, 9, 9};
+  BlitSpriteIntoBuffer(layer, buffer, 8, 2, 4);
+  EXPECT_EQ(buffer[4], 7);
+  EXPECT_EQ(buffer[6], 0xAA);  // black is see-through
+  EXPECT_EQ(buffer[8 + 4], 7);
+  EXPECT_EQ(buffer[8], 0xAA);  // the first row's last pixel would pass its end: not written
+  EXPECT_EQ(buffer[9], 0xAA);
+}
+
+TEST_F(HtmlExportTest, ComposedPhotoMergesItsLayers) {
+  SIssue issue(0, 2, 1.0f);
+  SLead lead;
+  lead.Generate(-1);
+  auto photo = std::make_shared<SPhoto>();
+  std::snprintf(photo->layerName[0], kPhotoLayerNameSize, "%s", "wide");
+  std::snprintf(photo->layerName[1], kPhotoLayerNameSize, "%s", "pink");
+  photo->layerName[2][0] = 0;
+  std::snprintf(photo->layerName[3], kPhotoLayerNameSize, "%s", "../obj");
+  lead.photos.clear();
+  lead.photos.push_back(photo);
+  lead.selectedPhoto = 0;
+  lead.userStoryIndex = -1;
+  issue.PlaceStory(&lead, 0);
+  STinyPictures pictures;
+  SHtmlExportResult r = ExportIssueAsHtml(root.string(), "Paper", issue, pictures, std::time(nullptr));
+  ASSERT_TRUE(r.pageWritten);
+  const fs::path merged = fs::path(r.folder) / "widepink.._obj.bmp";
+  ASSERT_TRUE(fs::exists(merged));
+  const std::string bmp = ReadAll(merged);
+  ASSERT_EQ(bmp.size(), 70u + 2u * 332u);
+  // The top row is stored last: its pixel 1 kept the place's colour under pink's see-through pixel.
+  const size_t top = 70 + 332;
+  EXPECT_EQ(uint8_t(bmp[top + 0]), 0x1F);
+  EXPECT_EQ(uint8_t(bmp[top + 2]), 0x34);
+  EXPECT_NE(ReadAll(r.pagePath).find("<img src='widepink.._obj.bmp'>"), std::string::npos);
+}

@@ -1,0 +1,114 @@
+// Every picture a lead's photo can name, from the word file's picture words or the built-in fallback
+// tables, is in the photo-component bundles at the sizes the layers are drawn at.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/bitmap_wrapper.h"
+#include "engine/bundle.h"
+#include "engine/type_registry.h"
+#include "model/word_file.h"
+
+namespace {
+
+struct SSize {
+  int width = 0, height = 0;
+};
+
+std::map<std::string, SSize> PhotoBundlePictures() {
+  DestroyTypeRegistry();
+  RegisterBitmapWrapperType();
+  std::map<std::string, SSize> pictures;
+  for (const char* name : {"photo components I", "photo components II"}) {
+    SBundle bundle;
+    bundle.Open((std::string(RV_BUILD_DIR) + "/media/" + name + ".bld").c_str());
+    EXPECT_TRUE(bundle.IsOpen()) << name;
+    for (int i = 0; i < bundle.entryCount(); ++i) {
+      SEntryObjectPtr entry = bundle.ReadEntry(i, kReadHeaderOnly);
+      if (!entry) continue;
+      auto* bitmap = entry->As<SBitmapWrapper>();
+      pictures[bundle.EntryName(i)] = {bitmap->width, bitmap->height};
+    }
+  }
+  DestroyTypeRegistry();
+  return pictures;
+}
+
+// Picture name -> layer key of every picture leaf of the open word file.
+void CollectPictureWords(uint32_t node, int level, std::map<std::string, std::set<int>>& out) {
+  int32_t count = 0;
+  ASSERT_TRUE(gWordFile->NodeCount(gWordSection3, node, count));
+  for (int32_t i = 0; i < count; ++i) {
+    uint32_t child = 0;
+    ASSERT_TRUE(gWordFile->NodeChild(gWordSection3, node, i, child));
+    if (level < 3) {
+      CollectPictureWords(child, level + 1, out);
+    } else {
+      SWordLeaf leaf;
+      ASSERT_TRUE(gWordFile->ReadLeaf(gWordSection3, child, true, leaf));
+      out[leaf.pictureName].insert(leaf.layerKey);
+    }
+  }
+}
+
+// The names of the photo's three built-in tables, read from their source, by table: Place, Object, Person.
+std::map<std::string, std::set<std::string>> BuiltInTables() {
+  std::ifstream in(std::string(RV_SOURCE_DIR) + "/model/photo.cpp");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string source = text.str();
+  std::map<std::string, std::set<std::string>> tables;
+  std::regex table(R"(g(Place|Object|Person)Pictures\[[^\]]*\]\s*=\s*\{([^}]*)\})");
+  std::regex name("\"([^\"]*)\"");
+  for (std::sregex_iterator t(source.begin(), source.end(), table), end; t != end; ++t) {
+    std::set<std::string> names;
+    std::string body = (*t)[2];
+    for (std::sregex_iterator n(body.begin(), body.end(), name); n != end; ++n) names.insert((*n)[1]);
+    tables[(*t)[1]] = names;
+  }
+  return tables;
+}
+
+void ExpectLayerPictures(const std::map<std::string, SSize>& pictures, const std::string& name, bool person) {
+  auto check = [&](const std::string& picture, int width, int height) {
+    auto it = pictures.find(picture);
+    ASSERT_NE(it, pictures.end()) << "no picture \"" << picture << "\"";
+    EXPECT_EQ(it->second.width, width) << picture;
+    EXPECT_EQ(it->second.height, height) << picture;
+  };
+  check(name, 165, 132);
+  check(name + " sm", 56, 45);
+  if (person) {
+    check(name + " r", 165, 132);
+    check(name + " sm r", 56, 45);
+  }
+}
+
+}  // namespace
+
+TEST(PhotoComponents, EveryPictureWordAndTableNameHasItsLayerPictures) {
+  auto pictures = PhotoBundlePictures();
+  ASSERT_FALSE(pictures.empty());
+
+  ASSERT_TRUE(OpenWordFile("media\\final.wrd", RV_BUILD_DIR)) << WordFileError();
+  std::map<std::string, std::set<int>> words;
+  CollectPictureWords(0, 0, words);
+  CloseWordFile();
+  EXPECT_GT(words.size(), 60u);
+  for (auto& [name, layers] : words)
+    for (int layer : layers) ExpectLayerPictures(pictures, name, layer == 1);
+
+  auto tables = BuiltInTables();
+  ASSERT_EQ(tables.size(), 3u) << "the place, object and person tables";
+  size_t names = 0;
+  for (auto& [table, entries] : tables) names += entries.size();
+  EXPECT_GT(names, 150u);
+  for (auto& [table, entries] : tables)
+    for (auto& name : entries) ExpectLayerPictures(pictures, name, table == "Person");
+  for (const char* generic : {"generic1", "generic2"}) ExpectLayerPictures(pictures, generic, false);
+}
