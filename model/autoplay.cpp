@@ -118,7 +118,7 @@ void SAutoPlayer::ManageLawsuits(SGame& game) {
     const bool fresh = suit->status == kLawsuitOpen && suit->daysToCourt == 5;
     const bool negotiable = suit->negotiation && !suit->negotiation->closed;
     // Settle the cases that are likely lost and affordable; the rest go to court.
-    if (fresh && negotiable && suit->winChance < 50 && player.money > suit->askedSettlement * 2.0f) {
+    if (fresh && negotiable && suit->winChance < 60 && player.money > suit->askedSettlement * 2.0f) {
       player.money -= float(suit->askedSettlement);
       if (game.currentFinance) game.currentFinance->legalCosts += float(suit->askedSettlement);
       player.openLawsuits.erase(player.openLawsuits.begin() + long(i));
@@ -139,6 +139,30 @@ void SAutoPlayer::MaybeShop(SGame& game) {
       BuyShopItem(player, i);
       return;
     }
+  }
+}
+
+void SAutoPlayer::MaybeHire(SGame& game) {
+  SCompany& player = *game.player;
+  float wages = 0;
+  for (auto* list : {&player.reporters, &player.photographers})
+    for (const SStaffMember* member : *list) wages += member->pay;
+  const size_t staff = player.reporters.size() + player.photographers.size();
+  if (staff >= size_t(6 + 4 * player.sizeLevel)) return;
+  for (size_t i = 0; i < game.applicants.size(); ++i) {
+    SStaffMember* applicant = game.applicants[i];
+    if ((player.equipmentMask & applicant->requiredItems) != applicant->requiredItems) continue;
+    // Hire while the money covers ten weeks of the wages with the newcomer.
+    if (player.money < (wages + applicant->pay) * 10.0f) return;
+    auto& list = applicant->role == kPhotographer ? player.photographers : player.reporters;
+    // Keep reporters and photographers about even.
+    if (list.size() > (applicant->role == kPhotographer ? player.reporters.size() : player.photographers.size()) + 1)
+      continue;
+    applicant->owner = &player;
+    applicant->hired = 1;
+    PushBackPointer(list, applicant);
+    game.applicants.erase(game.applicants.begin() + long(i));
+    return;
   }
 }
 
@@ -192,7 +216,7 @@ void SAutoPlayer::AssembleIssue(SGame& game) {
   }
   // A price a little under what the readers accept, within the paper's 1 to 10 dollars.
   double fair = issue->FairPrice(player.fame, player.perception);
-  player.price = float(std::clamp(std::floor(fair * 0.95 * 4) / 4, 1.0, 10.0));
+  player.price = float(std::clamp(std::floor(fair * 4) / 4, 1.0, 10.0));
 }
 
 void SAutoPlayer::AfterPublishing(SGame& game) {
@@ -229,6 +253,7 @@ SWeekFigures SAutoPlayer::PlayWeek(SGame& game) {
   SWeekFigures figures;
   for (int guard = 0; guard < 8 && !game.publishingDue; ++guard) PlayDay(game);
   AnswerEvents(game);
+  MaybeHire(game);
   if (RandomNumber(2) == 0) MaybeShop(game);
   MaybeSubvert(game);
   AssembleIssue(game);
@@ -244,6 +269,7 @@ SWeekFigures SAutoPlayer::PlayWeek(SGame& game) {
     if (rival && rival->currentIssue && issue && rival->currentIssue->sales >= issue->sales) ++rank;
   }
   figures.rank = rank;
+  if (keepSolvent && player.money < 0) player.money = 10000;
   SWeekCloseResult close = CloseWeek(game);
   AfterPublishing(game);
   for (const SWeekCloseStep& step : close.steps)

@@ -48,12 +48,16 @@ class SAutoPlayer {
   SWeekFigures PlayWeek(SGame& game);
 
   std::vector<SPublishedStory> published;
+  // A test aid for long runs: before each close of the week, money below zero is topped up to 10,000, so a
+  // game lives on to its deadline instead of ending in debt. Nothing is booked for it.
+  bool keepSolvent = false;
 
  private:
   void PlayDay(SGame& game);
   void AnswerEvents(SGame& game);
   void ManageLawsuits(SGame& game);
   void MaybeShop(SGame& game);
+  void MaybeHire(SGame& game);
   void MaybeSubvert(SGame& game);
   void AssembleIssue(SGame& game);
   void AfterPublishing(SGame& game);

@@ -1,6 +1,7 @@
 // Writes a published issue as an HTML page laid out like the printed paper, with its pictures.
 #include "model/html_export.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -99,6 +100,14 @@ class SPageWriter {
   SHtmlExportResult& result_;
 };
 
+// The price in whole dollars; a price read from a damaged record may be anything.
+int64_t WholeDollars(float price) {
+  if (!std::isfinite(price)) return 0;
+  if (price > 2e9f) return 2000000000;
+  if (price < -2e9f) return -2000000000;
+  return int64_t(price);
+}
+
 // Attribute values and cell texts go in escaped.
 std::string Fill(const char* format, std::initializer_list<SFormatArg> values) { return FormatText(format, values); }
 
@@ -187,7 +196,7 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
   left();
   add(Fill("<td bgcolor='#ECEBE9' background='%s'>Issue #%i</td>\n", {mm, issue.number}));
   add(Fill("<td colspan='3' bgcolor='#ECEBE9' background='%s' align='center'><img src='%s' /></td>", {mm, masthead}));
-  add(Fill("<td bgcolor='#ECEBE9' background='%s'>Price: $%i</td>", {mm, int(issue.price)}));
+  add(Fill("<td bgcolor='#ECEBE9' background='%s'>Price: $%i</td>", {mm, WholeDollars(issue.price)}));
   right();
 
   left();

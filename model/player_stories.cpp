@@ -3,7 +3,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/bitmap_manager.h"
 #include "engine/display.h"
@@ -55,40 +54,45 @@ void FreePhotoSprite(SSprite*& sprite) {
 
 }  // namespace
 
+// One record's story.
+static SPlayerStory ReadStoryRecord(const uint8_t* record) {
+  SPlayerStory story;
+  story.headline = FieldText(record, kStoryHeadlineSize);
+  story.body = FieldText(record + kStoryHeadlineSize, kStoryBodySize);
+  ReadPixels(record + kStorySmallPhotoOffset, kStorySmallPixels, story.smallPixels);
+  story.hasPhoto = false;
+  for (uint16_t p : story.smallPixels)
+    if (p != kStoryNoPhotoPixel) {
+      story.hasPhoto = true;
+      break;
+    }
+  if (story.hasPhoto) {
+    ReadPixels(record + kStoryLargePhotoOffset, kStoryLargePixels, story.largePixels);
+  } else {
+    story.smallPixels.clear();
+  }
+  return story;
+}
+
 std::vector<SPlayerStory> ReadStoryRecords(const uint8_t* data, size_t size) {
   std::vector<SPlayerStory> stories;
   if (!data) return stories;
   size_t n = size / kStoryRecordSize;
   stories.reserve(n);
-  for (size_t k = 0; k < n; ++k) {
-    const uint8_t* record = data + k * kStoryRecordSize;
-    SPlayerStory story;
-    story.headline = FieldText(record, kStoryHeadlineSize);
-    story.body = FieldText(record + kStoryHeadlineSize, kStoryBodySize);
-    ReadPixels(record + kStorySmallPhotoOffset, kStorySmallPixels, story.smallPixels);
-    story.hasPhoto = false;
-    for (uint16_t p : story.smallPixels)
-      if (p != kStoryNoPhotoPixel) {
-        story.hasPhoto = true;
-        break;
-      }
-    if (story.hasPhoto) {
-      ReadPixels(record + kStoryLargePhotoOffset, kStoryLargePixels, story.largePixels);
-    } else {
-      story.smallPixels.clear();
-    }
-    stories.push_back(std::move(story));
-  }
+  for (size_t k = 0; k < n; ++k) stories.push_back(ReadStoryRecord(data + k * kStoryRecordSize));
   return stories;
 }
 
+// Record by record, so a large shared file never sits in memory twice.
 std::vector<SPlayerStory> ReadStoryFile(const std::string& path) {
-  if (path.empty()) return {};
+  std::vector<SPlayerStory> stories;
+  if (path.empty()) return stories;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {};
-  return ReadStoryRecords(bytes.data(), bytes.size());
+  if (!in) return stories;
+  std::vector<uint8_t> record(kStoryRecordSize);
+  while (in.read(reinterpret_cast<char*>(record.data()), std::streamsize(record.size())))
+    stories.push_back(ReadStoryRecord(record.data()));
+  return stories;  // a shorter tail, or a read error, ends the list
 }
 
 // ---- SUserContent ----

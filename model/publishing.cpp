@@ -27,7 +27,7 @@ void CommitPublish(SGame& game) {
 
   SIssue* issue = player->currentIssue;
   const float price = player->price;
-  player->money += float(issue->subscribers * 6 + issue->sales) * price;
+  player->money += float(int64_t(issue->subscribers) * 6 + issue->sales) * price;
 
   SFinanceRecord* record = game.currentFinance;
   if (!record) return;

@@ -29,7 +29,7 @@ void Usage() {
                "usage: rv_sim [--mode free|scenario|enterprise|tutorial] [--variant N | --all-variants]\n"
                "              [--difficulty 1-3] [--seed N] [--weeks N] [--save FILE] [--load FILE]\n"
                "              [--export-html [FOLDER]] [--list-stories] [--check] [--round-trip N]\n"
-               "              [--restart] [--quiet]\n");
+               "              [--restart] [--keep-solvent] [--quiet]\n");
 }
 
 // Pictures for the exported page when no bundle is at hand: flat pictures of the sizes the page lays out.
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   SGameChoice choice;
   int weeks = 10;
   bool allVariants = false, check = false, quiet = false, restart = false, listStories = false;
-  bool exportHtml = false;
+  bool exportHtml = false, keepSolvent = false;
   int roundTripEvery = 0;
   std::string savePath, loadPath, htmlFolder;
   for (int i = 1; i < argc; ++i) {
@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
     else if (arg == "--check") check = true;
     else if (arg == "--round-trip") roundTripEvery = std::atoi(value().c_str());
     else if (arg == "--restart") restart = true;
+    else if (arg == "--keep-solvent") keepSolvent = true;
     else if (arg == "--quiet") quiet = true;
     else {
       Usage();
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
       game = StartChosenGame(run);
     }
     SAutoPlayer player;
+    player.keepSolvent = keepSolvent;
     for (int week = 0; week < weeks; ++week) {
       SWeekFigures f = player.PlayWeek(*gGame);
       if (!quiet)
