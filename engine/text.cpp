@@ -2,6 +2,7 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -32,7 +33,11 @@ std::vector<SDrawnText> gRecord;
 void LoadFonts() {
   if (gFontsTried) return;
   gFontsTried = true;
-  for (int i = 0; i < kFontCount; ++i) gFonts[i] = SFontFace::Open("Arial", kFonts[i].height, kFonts[i].weight);
+  for (int i = 0; i < kFontCount; ++i) {
+    gFonts[i] = SFontFace::Open("Arial", kFonts[i].height, kFonts[i].weight);
+    // Without a font the game still runs, silently textless; say why once.
+    if (!gFonts[i]) std::fprintf(stderr, "Rumorvale: no font for Arial %d (install fonts-liberation)\n", kFonts[i].height);
+  }
 }
 
 SFontFace* Font(int index) {

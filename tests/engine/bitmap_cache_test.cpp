@@ -170,6 +170,26 @@ TEST_F(BitmapCache, WithoutASurfaceTheBitmapStaysInMemoryAndDrawsNothing) {
   FreeSprite(sprite);
 }
 
+TEST_F(BitmapCache, OnlyGoodBitmapEntriesOfABundleRegister) {
+  SBundleWriter writer;
+  writer.Add(TestPicture("good", 2, 2, 0x5555));
+  writer.Add(TestPicture("flat", 2, 2, 0x5555));
+  writer.AddRaw("number", 2, {1, 0, 0, 0});  // a value entry is no bitmap
+  writer.Add(TestPicture("also good", 1, 1, 0x6666));
+  std::vector<uint8_t> bytes = writer.Bytes();
+  // "flat": its height field, after u8, length, name, type id and the width.
+  const size_t flat = bytes[15 + 9 + 1] | bytes[15 + 9 + 2] << 8;
+  bytes[flat + 3 + 4 + 4] = 0;
+  LoadBytes(bytes);
+  EXPECT_TRUE(cache->Find("good"));
+  EXPECT_TRUE(cache->Find("also good"));
+  EXPECT_FALSE(cache->Find("flat"));
+  EXPECT_FALSE(cache->Find("number"));
+  SBitmap* also = cache->Acquire("also good", true);
+  ASSERT_NE(also, nullptr);
+  EXPECT_EQ(also->surface->PixelAt(0, 0), 0x6666);
+}
+
 TEST_F(BitmapCache, AMissingBundleRegistersNothing) {
   cache->LoadBundle("media\\no such bundle.bld");
   EXPECT_EQ(cache->idle().size(), 3u);

@@ -52,10 +52,19 @@ class PicturesFixture : public testing::Test {
   std::string LoadPictures(const std::vector<SBundlePicture>& pictures) {
     SBundleWriter writer;
     for (const SBundlePicture& p : pictures) EXPECT_TRUE(writer.Add(p));
+    return LoadBytes(writer.Bytes());
+  }
+  // Writes the bytes as a bundle file and loads it into the cache.
+  std::string LoadBytes(const std::vector<uint8_t>& bytes) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("rv_pictures_" + std::to_string(::getpid()) + "_" + std::to_string(paths_.size()) + ".bld"))
                                  .string();
-    EXPECT_TRUE(writer.WriteFile(path));
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file) {
+      std::fwrite(bytes.data(), 1, bytes.size(), file);
+      std::fclose(file);
+    }
     paths_.push_back(path);
     GetBitmapManager()->LoadBundleFromPath(path);
     return path;
