@@ -221,10 +221,8 @@ void SAutoPlayer::AssembleIssue(SGame& game) {
 
 void SAutoPlayer::AfterPublishing(SGame& game) {
   // The publishing results: the report of the last action is read and cleared.
-  if (SSubversiveAction* action = game.lastSubversiveAction) {
-    if (!action->applied) action->pendingUndo = 0;
-    game.lastSubversiveAction = nullptr;
-  }
+  FormatActionReport(game);
+  AcknowledgeActionReport(game);
   // Ranked last by sales: the competitor's last-place count; past five it goes bankrupt and starts anew.
   SCompetitor* last = nullptr;
   for (int i = 0; i < kCompetitorSlots; ++i) {

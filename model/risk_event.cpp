@@ -342,6 +342,43 @@ void SRiskEvent::Pick() {
   gRiskEventPicture = gRiskEvents[gRiskEventIndex].questionPicture;
 }
 
+namespace {
+
+// The amount an outcome shows, from the size level of the paper.
+int32_t OutcomeAmount(SRiskEffect effect, int size) {
+  switch (effect) {
+    case kGainMoney:
+    case kLoseMoney: return (size + 1) * 5000;
+    case kPenguinRepair: return (size + 1) * 500;
+    case kGainPerception: return size + 1;
+    case kLosePerception: return 2 * size + 1;
+    case kBombAward: return size;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void RestoreRiskEventAfterLoad() {
+  gRiskEventAnswered = 0;
+  gRiskEventAmount = 0;
+  SetSubject(nullptr);
+  if (gRiskEventIndex >= kRiskEventCount || gRiskEventState > 3) {
+    gRiskEventIndex = 0;
+    gRiskEventState = 0;
+  }
+  const SRiskEventRow& row = gRiskEvents[gRiskEventIndex];
+  if (gRiskEventState == 0) {
+    gRiskEventPicture = row.questionPicture;
+    return;
+  }
+  const int outcome = int(gRiskEventState) - 1;
+  gRiskEventAnswered = 1;
+  gRiskEventPicture = OutcomePicture(row, outcome);
+  const int size = gGame && gGame->player ? int(gGame->player->sizeLevel) : 1;
+  gRiskEventAmount = OutcomeAmount(kEffects[gRiskEventIndex][outcome], size);
+}
+
 void ResolveRiskEvent(int outcome) {
   if (gRiskEventAnswered || outcome < 0 || outcome > 2 || gRiskEventIndex >= kRiskEventCount) return;
   SCompany* player = gGame ? gGame->player : nullptr;

@@ -338,6 +338,7 @@ bool ReadSavedGame(SSaveReader& file) {
     loaded.tutorialStep = 0;
   }
   loaded.Restore();
+  RestoreRiskEventAfterLoad();
   PrepareLoadedGame(*game);
   return true;
 }

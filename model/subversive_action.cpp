@@ -10,6 +10,7 @@
 #include "model/photo.h"
 #include "model/randomness.h"
 #include "model/staff_member.h"
+#include "model/text_format.h"
 
 namespace {
 
@@ -320,4 +321,27 @@ void SSubversiveAction::Load(SSaveReader& file, int) {
   file.String(name, kTextMax);
   target = nullptr;
   owner = nullptr;
+}
+
+std::string FormatActionReport(const SGame& game) {
+  const SSubversiveAction* action = game.lastSubversiveAction;
+  if (!action) return {};
+  const char* paper = action->target ? action->target->name : "";
+  return FormatText(action->pendingUndo ? "Your attempt at %s against %s was successful."
+                                        : "Your attempt at %s against %s failed.",
+                    {action->name, paper});
+}
+
+void AcknowledgeActionReport(SGame& game) {
+  if (SSubversiveAction* action = game.lastSubversiveAction)
+    if (!action->applied) action->pendingUndo = 0;
+  game.lastSubversiveAction = nullptr;
+}
+
+void CancelSubversiveAction(SGame& game, SSubversiveAction& action) {
+  action.target = nullptr;
+  action.applied = 0;
+  action.running = 0;
+  action.successes = 0;
+  game.lastSubversiveAction = nullptr;
 }

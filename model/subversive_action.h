@@ -68,3 +68,13 @@ struct SSubversiveActionRow {
   const char* description;
 };
 const SSubversiveActionRow& GetSubversiveActionRow(uint32_t kind, int index);
+
+// The publishing results' line on the action the player started last: "Your attempt at <name> against
+// <paper> was successful." while its success is reported, "... failed." otherwise; empty when there is none.
+// The names are filled in by hand, never used as a format.
+std::string FormatActionReport(const SGame& game);
+// The publishing results' OK: a finished action (one-shot success or failure) stops being reported, a one-week
+// effect in force keeps its flag for the next weekly step, and the game forgets the last action.
+void AcknowledgeActionReport(SGame& game);
+// The public-relations screen's cancel: the action goes back to idle without a refund.
+void CancelSubversiveAction(SGame& game, SSubversiveAction& action);

@@ -207,3 +207,17 @@ TEST_F(GameTest, RandomEventsThatPickStaffAreSafeWithEmptyLists) {
   EXPECT_GT(game->randomEvent.textLength, 0u);
   EXPECT_EQ(std::string(game->randomEvent.text).find("quits"), std::string::npos);
 }
+
+TEST_F(RiskEventTest, AnAnswerOnFileIsNotAppliedAgain) {
+  game->player->sizeLevel = 2;
+  game->player->money = 0;
+  Answer(7, 1);
+  EXPECT_EQ(game->player->money, 15000);
+  RestoreRiskEventAfterLoad();  // as a load leaves it: index 7, state 2
+  ResolveRiskEvent(1);
+  EXPECT_EQ(game->player->money, 15000);
+  char text[kRiskEventTextSize];
+  FormatRiskEventText(text, sizeof text);
+  EXPECT_STREQ(text, "The celebrity sees no alternative and pays you $15000 for the pictures.");
+  EXPECT_STREQ(gRiskEventPicture, "risk newspaper");
+}

@@ -1,6 +1,8 @@
 // Espionage and sabotage: the action table by difficulty, the chance with bonuses, success, undo and penalty.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "model/company.h"
 #include "model/competitor.h"
 #include "model/finance_record.h"
@@ -157,4 +159,20 @@ TEST_F(GameTest, EspionageEffects) {
   Action(game, kEspionage, 4)->Execute();
   EXPECT_EQ(p.leads[0]->truth, 100);
   EXPECT_EQ(p.leads[0]->difficulty, 0);
+}
+
+TEST_F(GameTest, ReportOfTheLastActionIsFilledByHand) {
+  SCompany& p = *game->player;
+  SCompetitor* rival = game->competitors[0];
+  std::snprintf(rival->name, sizeof rival->name, "%s", "The %s%n Gazette");
+  SSubversiveAction* steal = p.sabotageActions[1];
+  steal->Start(rival);
+  EXPECT_EQ(FormatActionReport(*game), "Your attempt at Steal Money against The %s%n Gazette failed.");
+  steal->Execute();
+  steal->pendingUndo = 1;
+  EXPECT_EQ(FormatActionReport(*game), "Your attempt at Steal Money against The %s%n Gazette was successful.");
+  AcknowledgeActionReport(*game);
+  EXPECT_FALSE(steal->pendingUndo);
+  EXPECT_EQ(game->lastSubversiveAction, nullptr);
+  EXPECT_EQ(FormatActionReport(*game), "");
 }
