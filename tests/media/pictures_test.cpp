@@ -182,6 +182,31 @@ TEST(GeneratedBundles, ManifestAndBundlesAgree) {
   }
 }
 
+TEST(GeneratedBundles, EveryDrawnPictureShowsSomething) {
+  // Only plain fills may be one colour; anything else that came out flat lost its drawing.
+  const SManifest manifest = LoadManifestFolder(kManifest);
+  std::map<std::string, const SPictureSpec*> specs;
+  for (const SPictureSpec& spec : manifest.pictures) specs.emplace(spec.name, &spec);
+  DestroyTypeRegistry();
+  RegisterBitmapWrapperType();
+  for (const char* bundleName : kBundleNames) {
+    SBundle bundle;
+    bundle.Open((kMedia + "/" + bundleName + ".bld").c_str());
+    for (int i = 0; i < bundle.entryCount(); ++i) {
+      auto it = specs.find(bundle.EntryName(i));
+      if (it == specs.end() || it->second->kind == "fill") continue;
+      SEntryObjectPtr entry = bundle.ReadEntry(i, 0);
+      ASSERT_TRUE(entry) << it->second->Where();
+      const SBitmapWrapper* bitmap = entry->As<SBitmapWrapper>();
+      const auto* pixels = reinterpret_cast<const uint16_t*>(bitmap->pixels);
+      std::set<uint16_t> colours;
+      for (int k = 0; k < bitmap->width * bitmap->height && colours.size() < 3; ++k) colours.insert(pixels[k]);
+      EXPECT_GE(colours.size(), 3u) << it->second->Where() << " is drawn in fewer than three colours";
+    }
+  }
+  DestroyTypeRegistry();
+}
+
 TEST(PictureConvert, KeyedPicturesKeepEveryOpaquePixelVisible) {
   const uint16_t key = To565(255, 0, 255);
   // Transparent, half covered, opaque key colour, opaque white, mostly covered red.

@@ -165,7 +165,7 @@ void DrawPhotoThing(cairo_t* cr, const SPictureSpec& spec) {
   } else if (thing == "aurora") {
     for (int i = 0; i < 12; ++i) {
       double bx = 5 + i * 13;
-      Poly(cr, {bx, 5 + std::sin(i) * 6, bx + 12, 8 + std::sin(i + 1) * 6, bx + 12, 45 + std::cos(i) * 8, bx, 42}, SColour{0.2, 1, 0.5, 0.35});
+      Poly(cr, {bx, 5 + std::sin(i) * 6, bx + 12, 8 + std::sin(i + 1) * 6, bx + 12, 45 + std::cos(i) * 8, bx, 42}, SColour{0.2, 1, 0.5, 0.8});
     }
   } else if (thing == "storm") {
     for (int i = 0; i < 8; ++i) Ellipse(cr, 10 + i * 14, 22 + (i % 2) * 6, 16, 11, SColour{0.3, 0.3, 0.38, 0.97});
