@@ -2,6 +2,7 @@
 #include "model/publishing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/award.h"
 #include "model/company.h"
@@ -12,12 +13,26 @@
 #include "model/issue.h"
 #include "model/scenario.h"
 
+// A paper's readership factor (raised by the arson sabotage, cut by the penguins of a risk event) scales the
+// newsstand sales of the one issue published next, then returns to normal.
+void ApplyReadershipFactors(SGame& game) {
+  for (int index = -1; index < kCompetitorSlots; ++index) {
+    SCompany* paper = game.Company(index);
+    if (!paper || !paper->currentIssue) continue;
+    const float factor = paper->readershipFactor;
+    if (std::isfinite(factor) && factor >= 0.0f && factor != 1.0f)
+      paper->currentIssue->sales = int32_t(std::min(double(paper->currentIssue->sales) * factor, 2e9));
+    paper->readershipFactor = 1.0f;
+  }
+}
+
 void CommitPublish(SGame& game) {
   SCompany* player = game.player;
   if (!player || !game.publishingDue || !player->currentIssue) return;
   player->currentIssue->price = player->price;
   game.AdvanceTurn();
   game.ComputeWeeklySales();
+  ApplyReadershipFactors(game);
   game.ComputeSubscribers();
   game.RankPapersBySales();
   player->TallyPublishedIssue();

@@ -9,6 +9,9 @@ class SAward;
 // the player's revenue and the week's figures, in that order. The caller has set publishingDue.
 void CommitPublish(SGame& game);
 
+// The readership factors of the week enter the papers' sales and return to 1.0 (part of the commit).
+void ApplyReadershipFactors(SGame& game);
+
 // One screen the newsstand queues behind itself, in order.
 struct SWeekCloseStep {
   enum Kind { kResults, kAward, kWarning, kGameOver, kGameSelect } kind;

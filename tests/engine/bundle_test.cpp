@@ -219,6 +219,20 @@ TEST_F(BundleTest, DamagedBundlesFailEntryByEntry) {
   }
 }
 
+TEST_F(BundleTest, NamesAreBytesOfUpTo127) {
+  SBundleWriter writer;
+  const std::string longest(127, 'n');
+  EXPECT_TRUE(writer.Add(Picture(longest, 1, 1, 1)));
+  EXPECT_TRUE(writer.Add(Picture("reporter\x92s desk \x96 roll", 1, 1, 2)));
+  std::string error;
+  EXPECT_FALSE(writer.Add(Picture(std::string(128, 'n'), 1, 1, 3), &error));  // would read as a negative length
+  EXPECT_FALSE(error.empty());
+  Open(writer.Bytes());
+  EXPECT_EQ(bundle.FindEntry(longest.c_str()), 0);
+  EXPECT_EQ(bundle.FindEntry("reporter\x92s desk \x96 roll"), 1);
+  EXPECT_EQ(bundle.entryCount(), 2);
+}
+
 TEST_F(BundleTest, MissingFileLeavesTheBundleEmpty) {
   bundle.Open(TempPath("no such bundle.bld").c_str());
   EXPECT_FALSE(bundle.IsOpen());

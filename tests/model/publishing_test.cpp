@@ -146,3 +146,18 @@ TEST_F(PublishingTest, EnterpriseLevelUpGoesOnAndAutosaves) {
   game->modeObject = nullptr;
   gEnterpriseLevel = savedLevel;
 }
+
+TEST_F(PublishingTest, ReadershipFactorsScaleOneIssue) {
+  while (!game->publishingDue) game->AdvanceTurn();
+  game->player->readershipFactor = 1.2f;
+  game->competitors[2]->readershipFactor = 0.25f;
+  game->player->currentIssue->sales = 1000;
+  game->competitors[2]->currentIssue->sales = 1000;
+  game->competitors[1]->currentIssue->sales = 1000;
+  ApplyReadershipFactors(*game);
+  EXPECT_EQ(game->player->currentIssue->sales, 1200);
+  EXPECT_EQ(game->competitors[2]->currentIssue->sales, 250);
+  EXPECT_EQ(game->competitors[1]->currentIssue->sales, 1000);
+  EXPECT_EQ(game->player->readershipFactor, 1.0f);
+  EXPECT_EQ(game->competitors[2]->readershipFactor, 1.0f);
+}
