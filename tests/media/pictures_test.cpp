@@ -2,6 +2,9 @@
 // bitmap name the code asks for held by some bundle.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -205,6 +208,37 @@ TEST(GeneratedBundles, EveryDrawnPictureShowsSomething) {
     }
   }
   DestroyTypeRegistry();
+}
+
+TEST(PictureGenerator, DrawsButtonsAtTheirHitRectangles) {
+  // A dialog placed at (100, 50) with a button whose hit rectangle is (110, 60)-(149, 79), edges included.
+  const std::filesystem::path work = std::filesystem::temp_directory_path() / ("rv_generator_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(work / "manifest");
+  std::ofstream(work / "manifest" / "test.txt")
+      << "[menus A-L]\n\"box\" 200x100 screen theme=dark origin=100,50 button=110,60,149,79:OK\n";
+  const std::string command = std::string("\"") + RV_BUILD_DIR + "/media/pictures/rv_picture_generator\" \"" +
+                              (work / "manifest").string() + "\" \"" + (work / "out").string() + "\" --bundle \"menus A-L\"";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  DestroyTypeRegistry();
+  RegisterBitmapWrapperType();
+  SBundle bundle;
+  bundle.Open((work / "out" / "menus A-L.bld").string().c_str());
+  SEntryObjectPtr entry = bundle.ReadEntryByName("box", 0);
+  ASSERT_TRUE(entry);
+  const SBitmapWrapper* box = entry->As<SBitmapWrapper>();
+  ASSERT_EQ(box->width, 200);
+  auto pixel = [&](int x, int y) { return reinterpret_cast<const uint16_t*>(box->pixels)[y * box->width + x]; };
+  // The button's outline runs along the rectangle's edges; just outside them is the ground.
+  const struct {
+    int inX, inY, outX, outY;
+  } edges[] = {{10, 20, 9, 20}, {49, 20, 50, 20}, {30, 10, 30, 9}, {30, 29, 30, 30}};
+  for (const auto& e : edges) {
+    EXPECT_NE(pixel(e.inX, e.inY), pixel(e.outX, e.outY)) << e.inX << "," << e.inY;
+    EXPECT_EQ(pixel(e.outX, e.outY), pixel(5, e.outY)) << "ground beside " << e.inX << "," << e.inY;
+  }
+  bundle.Close();
+  DestroyTypeRegistry();
+  std::filesystem::remove_all(work);
 }
 
 TEST(PictureConvert, KeyedPicturesKeepEveryOpaquePixelVisible) {

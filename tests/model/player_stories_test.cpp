@@ -6,6 +6,8 @@
 #include "engine/sprite.h"
 #include "platform/core/surface.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -33,7 +35,10 @@ std::vector<uint8_t> Records(size_t n, size_t extra = 0) {
   return file;
 }
 
-std::string TempPath(const char* name) { return std::string(testing::TempDir()) + name; }
+// Unique per process: ctest runs the test programs side by side.
+std::string TempPath(const char* name) {
+  return std::string(testing::TempDir()) + "rv_stories_" + std::to_string(getpid()) + "_" + name;
+}
 
 }  // namespace
 
