@@ -1,6 +1,8 @@
 // The in-memory flipping display shared by the SDL and headless backends.
 #include "platform/core/memory_display.h"
 
+#include <new>
+
 bool SMemoryDisplay::Open(int width, int height) {
   if (width <= 0 || height <= 0) {
     error_ = "invalid display size";
@@ -32,6 +34,11 @@ bool SMemoryDisplay::RestorePrimary() {
 }
 
 SSurface* SMemoryDisplay::CreateSurface(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  return new SSurface(width, height);
+  // Sizes come from picture files; one that no display could hold is refused, not attempted.
+  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
+  try {
+    return new SSurface(width, height);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }

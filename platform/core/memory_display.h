@@ -7,6 +7,9 @@
 
 class SMemoryDisplay : public SDisplayDevice {
  public:
+  // The largest side of an off-screen surface.
+  static constexpr int kMaxSurfaceSide = 8192;
+
   bool Open(int width, int height) override;
   void Close() override;
   SSurface* Primary() override { return primary_.get(); }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,15 @@ TEST(MemoryDisplay, BusyFlipsAndLoss) {
   display.Primary()->SetRestoreFails(false);
   EXPECT_TRUE(display.RestorePrimary());
   EXPECT_EQ(display.Flip(), SFlipResult::Ok);
+}
+
+TEST(MemoryDisplay, OffscreenSurfacesOfImpossibleSizesAreRefused) {
+  SHeadlessDisplay display;
+  for (auto [w, h] : {std::pair{0, 10}, {10, -1}, {SMemoryDisplay::kMaxSurfaceSide + 1, 1}, {1, 1 << 30}})
+    EXPECT_EQ(display.CreateSurface(w, h), nullptr) << w << " x " << h;
+  std::unique_ptr<SSurface> ok(display.CreateSurface(165, 132));
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->Width(), 165);
 }
 
 TEST(MemoryDisplay, OpenFailureIsReported) {
