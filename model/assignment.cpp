@@ -10,7 +10,7 @@
 namespace {
 
 int32_t MeanSkill(const SStaffMember* m) {
-  return (m->skillA + m->skillB + m->skillC + m->skillD + m->mainSkill) / 5;
+  return static_cast<int32_t>((int64_t(m->skillA) + m->skillB + m->skillC + m->skillD + m->mainSkill) / 5);
 }
 
 uint32_t ResearchTotal(const SLead* lead) {

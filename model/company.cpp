@@ -96,7 +96,12 @@ void SCompany::ResetAsCompetitor() {
     sizeLevel = player->sizeLevel;
     pages = player->pages;
   }
-  currentIssue = nullptr;  // the game discards a competitor's issue when it builds the next one
+  // A competitor's issue is never archived: the reset discards it rather than leaving it unowned.
+  if (currentIssue && gGame && player != this &&
+      std::find(gGame->archive.begin(), gGame->archive.end(), currentIssue) == gGame->archive.end()) {
+    delete currentIssue;
+  }
+  currentIssue = nullptr;
   money = 30000.0f;
   perception = 0;
   fame = 0;
@@ -247,6 +252,10 @@ void SCompany::LoadCompany(SSaveReader& file, int companyIndex) {
   }
   currentIssue = nullptr;
   lastPlaceCount = file.U32();
+  // Standing from a file within what the rules can reach, so that no later sum overflows.
+  SetPerception(perception);
+  fame = std::clamp(fame, -1000000, 1000000);
+  sizeLevel = std::min<uint32_t>(sizeLevel, 10);
   // The identity indexes the masthead and name tables; a damaged file must not send it past them.
   if (identity < 0 || identity >= kIdentityCount) identity = 0;
 }

@@ -63,7 +63,7 @@ double SIssue::ComputeQuality() const {
   for (int s = 0; s < n; ++s) {
     const SLead* story = stories[s];
     if (!story) continue;
-    sum += static_cast<double>(story->ratingA + story->ratingB + story->ratingC + story->ratingD) *
+    sum += (static_cast<double>(story->ratingA) + story->ratingB + story->ratingC + story->ratingD) *
            std::max(story->startDifficulty, 3) * 0.25;
   }
   return (1.0 / n) * sum;

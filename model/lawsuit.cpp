@@ -98,4 +98,8 @@ void SLawsuit::Load(SSaveReader& file, int companyIndex) {
   negotiation->Init();
   negotiation->LoadState(file);
   company = gGame ? gGame->Company(companyIndex) : nullptr;
+  // Amounts from a file stay where the talks' arithmetic cannot overflow.
+  for (int32_t* v : {&severity, &daysToCourt, &demand, &baseSettlement, &askedSettlement, &winChance}) {
+    *v = std::clamp(*v, -1000000000, 1000000000);
+  }
 }

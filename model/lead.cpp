@@ -22,6 +22,11 @@ constexpr size_t kPhotoRecordBytes = 21;
 int32_t Clamp(int32_t v, int32_t low, int32_t high) { return std::min(std::max(v, low), high); }
 int32_t Cap(int32_t v, int32_t cap) { return std::min(v, cap); }
 
+// Values read from a save file are kept within a range the rules' arithmetic can never overflow; every
+// value the game itself produces lies well inside it.
+constexpr int32_t kSaneLimit = 1000000;
+int32_t Sane(int32_t v) { return Clamp(v, -kSaneLimit, kSaneLimit); }
+
 }  // namespace
 
 SLead::SLead() { storyText.Reset(); }
@@ -108,12 +113,12 @@ void SLead::SelectBestPhoto() {
   EnsurePhoto();
   if (selectedPhoto < 0 || static_cast<size_t>(selectedPhoto) >= photos.size()) selectedPhoto = 0;
   auto score = [](const SPhoto& p) {
-    return Cap(p.ratingA, 10) + Cap(p.ratingB, 10) + Cap(p.ratingC, 10) + Cap(p.ratingD, 10) +
+    return int64_t(Cap(p.ratingA, 10)) + Cap(p.ratingB, 10) + Cap(p.ratingC, 10) + Cap(p.ratingD, 10) +
            Cap(p.truth, 100);
   };
-  int best = score(*photos[selectedPhoto]);
+  int64_t best = score(*photos[selectedPhoto]);
   for (size_t i = 0; i < photos.size(); ++i) {
-    int s = score(*photos[i]);
+    int64_t s = score(*photos[i]);
     if (s > best) {
       best = s;
       selectedPhoto = static_cast<int32_t>(i);
@@ -124,10 +129,10 @@ void SLead::SelectBestPhoto() {
 bool SLead::IsPerfectStory() {
   EnsurePhoto();
   const SPhoto* p = SelectedPhoto();
-  auto rating = [](int32_t a, int32_t b) { return Cap(a, 10) + Cap(b, 10) >= 10; };
+  auto rating = [](int32_t a, int32_t b) { return int64_t(Cap(a, 10)) + Cap(b, 10) >= 10; };
   if (!p) return false;
   return rating(ratingA, p->ratingA) && rating(ratingB, p->ratingB) && rating(ratingC, p->ratingC) &&
-         rating(ratingD, p->ratingD) && Cap(truth, 100) + Cap(p->truth, 100) >= 100;
+         rating(ratingD, p->ratingD) && int64_t(Cap(truth, 100)) + Cap(p->truth, 100) >= 100;
 }
 
 SPhoto* SLead::SelectedPhoto() const {
@@ -230,6 +235,13 @@ void SLead::Load(SSaveReader& file, int companyIndex) {
     photo->truth = savedTruth;
     storyText.photoBonusUsed = bonusUsed;
     photos.push_back(std::move(photo));
+  }
+  for (int32_t* v : {&ratingA, &ratingB, &ratingC, &ratingD, &truth, &prevTruth, &prevRatingA, &prevRatingB,
+                     &prevRatingC, &prevRatingD, &weeksLeft, &startDifficulty, &difficulty}) {
+    *v = Sane(*v);
+  }
+  for (const SPhotoPtr& photo : photos) {
+    for (int32_t* v : {&photo->ratingA, &photo->ratingB, &photo->ratingC, &photo->ratingD, &photo->truth}) *v = Sane(*v);
   }
   purchased = file.U8();
   userStoryIndex = file.S32();

@@ -132,4 +132,9 @@ void SNegotiation::LoadState(SSaveReader& file) {
   mood = file.S32();
   lawyer = file.S32();
   motionsLeft = file.S32();
+  for (int32_t* v : {&threatenChance, &threatenSuccessStep, &threatenFailStep, &sootheChance, &sootheSuccessStep,
+                     &sootheFailStep, &complimentChance, &complimentSuccessStep, &complimentFailStep, &motionsLeft,
+                     &mood, &lawyer}) {
+    *v = *v < -1000 ? -1000 : (*v > 1000 ? 1000 : *v);  // file values within reach of the mood arithmetic
+  }
 }

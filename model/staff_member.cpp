@@ -355,6 +355,9 @@ void SStaffMember::Load(SSaveReader& file, int companyIndex) {
     int32_t index = file.S32();
     owner = gGame ? gGame->Company(index) : nullptr;
   }
+  for (int32_t* v : {&skillA, &skillB, &skillC, &skillD, &mainSkill, &bonus, &bonusTurns}) {
+    *v = Clamp(*v, -1000000, 1000000);  // file values, kept where the skill arithmetic cannot overflow
+  }
   // A member works on a lead exactly when it has one.
   assigned = lead ? 1 : 0;
   busyIcon = BusyIconFor(role);
