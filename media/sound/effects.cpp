@@ -155,6 +155,7 @@ std::vector<double> Cheers() {
   std::vector<double> out = Voices(15, 2.6, 24, 220, 520, 800, 1300, 0, -0.15, swell);
   Normalize(out, 0.6);
   AddApplause(out, 16, 900, 1.2, swell);
+  for (double& v : out) v = std::tanh(v);  // a loud clap must not set the level of the whole crowd
   return out;
 }
 
@@ -263,7 +264,7 @@ std::vector<double> Copter() {
   for (size_t i = 0; i < out.size(); ++i) {
     double t = i / R;
     double p = blade.Advance(11.5, R);
-    double thump = std::exp(-p * 9.0);
+    double thump = std::min(1.0, p / 0.04) * std::exp(-p * 9.0);  // the blade swells in, then dies away
     double body = lp.Process(noise.White() * 2.5 + Sine(p * 5.0)) * thump;
     double whine = 0.08 * Sine(turbine.Advance(1150 + 20 * Sine(0.5 * t), R)) + 0.05 * hp.Process(noise.White());
     out[i] = (body + whine) * Adsr(t, 2.7, 0.3, 0.3);

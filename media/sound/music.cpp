@@ -269,7 +269,7 @@ MusicPiece Opening() {
       }
     }
   }
-  Drums(mix, s, 301, 0.55, 0.28, 0.08, true, false);
+  Drums(mix, s, 301, 0.38, 0.24, 0.08, true, false);
   MusicPiece piece{"RV_opening.mp3", {}, {}};
   Master(mix, piece);
   return piece;
