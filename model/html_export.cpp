@@ -152,7 +152,9 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
   SHtmlExportResult result;
   std::tm local{};
   localtime_r(&now, &local);
-  const std::string folder = htmlPapersFolder + "/" + SafeFileName(paperName);
+  // The paper's folder inside the HTML folder; with no HTML folder, beside the program's working folder.
+  const std::string folder =
+      htmlPapersFolder.empty() ? SafeFileName(paperName) : htmlPapersFolder + "/" + SafeFileName(paperName);
   result.folder = folder;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

@@ -175,8 +175,9 @@ bool ReadBody(SSaveReader& file, SGame& game, SGameGlobals& loaded) {
       if (!file.Ok()) return false;
       auto* enterprise = new SEnterprise(level);  // sets gGameMode 2
       for (int g = 0; g < kEnterpriseGoalCount; ++g) enterprise->goals[g] = goals[g];
-      // The file holds no deadline: the level's time runs from the week the game was saved in.
-      enterprise->SetDeadline(game.turn);
+      // The file holds no deadline. Level 1 always starts with the game, at turn 0, so its deadline is exact;
+      // a later level's time is counted from the week the game was saved in.
+      enterprise->SetDeadline(level == 1 ? 0 : game.turn);
       game.modeObject = enterprise;
     }
     if (type == kTutorialType) {

@@ -42,7 +42,15 @@ void SSdlInput::HandleEvent(const SDL_Event& event) {
       const uint8_t scan = PcScanCode(event.key.keysym.scancode);
       if (!scan) break;
       const bool down = event.type == SDL_KEYDOWN;
-      keys_[scan] = down ? 0x80 : 0;
+      if (down) {
+        keys_[scan] = 0x80;
+        keyPressUnread_[scan] = true;
+        keyReleasePending_[scan] = false;
+      } else if (keyPressUnread_[scan]) {
+        keyReleasePending_[scan] = true;
+      } else {
+        keys_[scan] = 0;
+      }
       if (events_.size() < kKeyBufferSize) events_.push_back({scan, static_cast<uint8_t>(down ? 0x80 : 0)});
       break;
     }
@@ -58,7 +66,16 @@ void SSdlInput::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const int button = GameButton(event.button.button);
-      if (button >= 0) buttons_[button] = event.type == SDL_MOUSEBUTTONDOWN ? 0x80 : 0;
+      if (button < 0) break;
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        buttons_[button] = 0x80;
+        pressUnread_[button] = true;
+        releasePending_[button] = false;
+      } else if (pressUnread_[button]) {
+        releasePending_[button] = true;
+      } else {
+        buttons_[button] = 0;
+      }
       break;
     }
     case SDL_MOUSEWHEEL:
@@ -75,9 +92,28 @@ void SSdlInput::ReadMouse(SMouseReading& reading) {
   reading.wheel = wheel_;
   std::memcpy(reading.buttons, buttons_, 4);
   dx_ = dy_ = wheel_ = 0;
+  for (int i = 0; i < 4; ++i) {
+    pressUnread_[i] = false;
+    if (releasePending_[i]) buttons_[i] = 0;
+    releasePending_[i] = false;
+  }
 }
 
-void SSdlInput::ReadKeyboard(uint8_t state[256]) { std::memcpy(state, keys_, 256); }
+void SSdlInput::ReleaseButtons() {
+  for (int i = 0; i < 4; ++i) {
+    buttons_[i] = 0;
+    pressUnread_[i] = releasePending_[i] = false;
+  }
+}
+
+void SSdlInput::ReadKeyboard(uint8_t state[256]) {
+  std::memcpy(state, keys_, 256);
+  for (int i = 0; i < 256; ++i) {
+    keyPressUnread_[i] = false;
+    if (keyReleasePending_[i]) keys_[i] = 0;
+    keyReleasePending_[i] = false;
+  }
+}
 
 int SSdlInput::ReadKeyEvents(SKeyEvent* events, int max) {
   const int n = std::min<int>(max, static_cast<int>(events_.size()));

@@ -1,7 +1,8 @@
 // Keyboard and mouse from SDL events: the window's event pump hands every input event here, and each frame's
 // poll reads what gathered since the last one. The mouse is followed in the game's 800 x 600 coordinates
 // (the letterboxed logical size) and reported as relative motion, so the game's cursor stays on the system
-// pointer.
+// pointer. A button or key pressed and released between two readings reads down once, then up, so that
+// a quick tap is not lost between frames.
 #pragma once
 #include <SDL2/SDL_events.h>
 
@@ -26,7 +27,7 @@ class SSdlInput : public SInputDevice {
   // Takes one input event from the pump.
   void HandleEvent(const SDL_Event& event);
   // The window lost the focus: buttons released elsewhere are not reported to us.
-  void ReleaseButtons() { for (uint8_t& b : buttons_) b = 0; }
+  void ReleaseButtons();
 
  private:
   bool open_ = false;
@@ -36,7 +37,12 @@ class SSdlInput : public SInputDevice {
   int dy_ = 0;
   int wheel_ = 0;
   uint8_t buttons_[4] = {};
+  // A press and its release between two readings (a tap): the button reads down once, then up.
+  bool pressUnread_[4] = {};
+  bool releasePending_[4] = {};
   uint8_t keys_[256] = {};
+  bool keyPressUnread_[256] = {};  // the same for keys, so that a quick tap is seen as a press
+  bool keyReleasePending_[256] = {};
   std::vector<SKeyEvent> events_;
   std::string error_;
 };

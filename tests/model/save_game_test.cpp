@@ -97,6 +97,16 @@ TEST_F(SaveGameTest, LoadedModeObjects) {
   EXPECT_EQ(gGame->player->awards.size(), 12u);
 }
 
+TEST_F(SaveGameTest, LoadingKeepsTheFirstEnterpriseDeadline) {
+  gDifficulty = 2;
+  SGame* game = Played(2, 1, 5, 8);
+  const uint32_t deadline = game->modeObject->deadline;
+  std::vector<uint8_t> body = Body(*game);
+  SSaveReader reader(body);
+  ASSERT_TRUE(ReadSavedGame(reader));
+  EXPECT_EQ(gGame->modeObject->deadline, deadline);
+}
+
 TEST_F(SaveGameTest, LoadedWhilePublishingIsDueHasTheWeeksIssues) {
   SGame* game = Played(0, 0, 2, 9);
   while (!game->publishingDue) game->AdvanceTurn();

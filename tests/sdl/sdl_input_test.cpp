@@ -1,5 +1,5 @@
-// SDL's input events as the game reads them: PC scan codes, no auto-repeat, a buffer of 16, mouse motion
-// in the game's coordinates and the button order. Events are built by hand; no video device is needed.
+// SDL's input events as the game reads them: PC scan codes, no auto-repeat, a buffer of 16, quick taps
+// seen once, mouse motion in the game's coordinates and the button order. Events are built by hand; no video device is needed.
 #include "platform/sdl/sdl_input.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,9 @@ TEST(SdlInput, KeysBecomePcScanCodesWithoutRepeats) {
   input.HandleEvent(Key(SDL_SCANCODE_A, false));
   uint8_t state[256];
   input.ReadKeyboard(state);
+  EXPECT_EQ(state[0x1E], 0x80);  // pressed and released since the last reading: reads down once
+  EXPECT_EQ(state[0x9C], 0x80);
+  input.ReadKeyboard(state);
   EXPECT_EQ(state[0x1E], 0);
   EXPECT_EQ(state[0x9C], 0x80);
   SKeyEvent events[16];
@@ -57,6 +60,7 @@ TEST(SdlInput, KeyBufferHoldsSixteenEvents) {
   SKeyEvent events[16];
   EXPECT_EQ(input.ReadKeyEvents(events, 16), 16);
   uint8_t state[256];
+  input.ReadKeyboard(state);
   input.ReadKeyboard(state);
   EXPECT_EQ(state[0x30], 0);  // the state still follows the keys past a full buffer
 }
@@ -87,6 +91,23 @@ TEST(SdlInput, ButtonsInTheGamesOrder) {
   input.ReleaseButtons();
   input.ReadMouse(reading);
   EXPECT_EQ(reading.buttons[1], 0);
+}
+
+TEST(SdlInput, ATapBetweenTwoReadingsReadsDownOnceThenUp) {
+  SSdlInput input;
+  input.HandleEvent(Button(SDL_BUTTON_LEFT, true));
+  input.HandleEvent(Button(SDL_BUTTON_LEFT, false));
+  SMouseReading reading;
+  input.ReadMouse(reading);
+  EXPECT_EQ(reading.buttons[0], 0x80);
+  input.ReadMouse(reading);
+  EXPECT_EQ(reading.buttons[0], 0);
+  // A press held across readings is released at once.
+  input.HandleEvent(Button(SDL_BUTTON_LEFT, true));
+  input.ReadMouse(reading);
+  input.HandleEvent(Button(SDL_BUTTON_LEFT, false));
+  input.ReadMouse(reading);
+  EXPECT_EQ(reading.buttons[0], 0);
 }
 
 }  // namespace
