@@ -32,7 +32,9 @@ class Options : public ::testing::Test {
     char pattern[] = "/tmp/rv_options_XXXXXX";
     home_ = mkdtemp(pattern);
     if (const char* h = std::getenv("HOME")) savedHome_ = h;
+    if (const char* c = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = c;
     setenv("HOME", home_.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");  // the documents folder is then ~/Documents below the test's home
     folder_ = home_ + "/Documents/Quillfern/Rumorvale";
     ResetOptionsForTests();
     SetAudioDevice(&audio_);
@@ -47,6 +49,7 @@ class Options : public ::testing::Test {
     ShutdownSound();
     SetAudioDevice(nullptr);
     setenv("HOME", savedHome_.c_str(), 1);
+    if (!savedConfig_.empty()) setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
     fs::remove_all(home_);
   }
   void WriteOptionsFile(const std::vector<uint8_t>& bytes) {
@@ -66,7 +69,7 @@ class Options : public ::testing::Test {
   }
 
   SHeadlessAudio audio_;
-  std::string home_, savedHome_, folder_;
+  std::string home_, savedHome_, savedConfig_, folder_;
 };
 
 }  // namespace
