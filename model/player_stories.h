@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class SSprite;
+struct SSprite;
 
 constexpr size_t kStoryRecordSize = 49884;
 constexpr size_t kStoryHeadlineSize = 256;

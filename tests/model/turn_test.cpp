@@ -232,3 +232,43 @@ TEST_F(Turn, MastheadPick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Turn, FalseStoryIsSuedAndCostsPerceptionThenGoesToCourt) {
+  for (int day = 0; day < 5; ++day) game->AdvanceTurn();
+  ASSERT_EQ(game->publishingDue, 1u);
+  SCompany* player = game->player;
+  SLead* lead = player->leads[0];
+  lead->truth = 0;
+  lead->selectedPhoto = -1;
+  player->currentIssue->PlaceStory(lead, 0);
+  player->perception = 10;
+  game->AdvanceTurn();  // the end of the week
+  ASSERT_EQ(player->openLawsuits.size(), 1u);  // a roll of 1..100 always beats truth 0
+  EXPECT_EQ(player->suedThisWeek, 1);
+  EXPECT_EQ(player->perception, 8);
+  SLawsuit* suit = player->openLawsuits[0];
+  EXPECT_EQ(suit->company, player);
+  EXPECT_EQ(suit->daysToCourt, 5);
+  // The placed lead left the list; the issue keeps its copy.
+  for (SLead* l : player->leads) EXPECT_EQ(l->placed, 0);
+  EXPECT_NE(player->currentIssue->stories[0], nullptr);
+
+  for (int day = 0; day < 5; ++day) {
+    game->AdvanceTurn();
+    EXPECT_EQ(player->suedThisWeek, 0);
+  }
+  EXPECT_EQ(suit->daysToCourt, 0);
+  EXPECT_NE(suit->status, kLawsuitOpen);
+  const bool lost = suit->status == kLawsuitLost;
+  const float money = player->money;
+  game->AdvanceTurn();  // the week's end books the verdict
+  EXPECT_TRUE(player->openLawsuits.empty() || player->openLawsuits[0] != suit);
+  ASSERT_FALSE(player->closedLawsuits.empty());
+  EXPECT_EQ(player->closedLawsuits[0], suit);
+  EXPECT_EQ(player->lawsuitsWon, lost ? 0u : 1u);
+  if (lost) EXPECT_LE(player->money, money - suit->demand);
+}
+
+}  // namespace
