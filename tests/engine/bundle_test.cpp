@@ -206,7 +206,9 @@ TEST_F(BundleTest, DamagedBundlesFailEntryByEntry) {
     std::vector<uint8_t> bytes = ThreeBitmaps();
     c.damage(bytes);
     Open(bytes);
-    if (c.entries >= 0) EXPECT_EQ(bundle.entryCount(), c.entries);
+    if (c.entries >= 0) {
+      EXPECT_EQ(bundle.entryCount(), c.entries);
+    }
     std::vector<std::string> readable = Readable();
     if (c.entries < 0 && readable.size() > c.usable.size()) readable.resize(c.usable.size());
     EXPECT_EQ(readable, c.usable);

@@ -112,7 +112,9 @@ TEST_F(SplashSequence, FadesHoldsAndLoadsTheBundlesInTurn) {
   for (const auto& s : steps) {
     RunTo(s.frame);
     EXPECT_NEAR(gBrightness, s.brightness, 1e-9) << "frame " << s.frame;
-    if (s.frame == 30) EXPECT_TRUE(ShowsSomething());
+    if (s.frame == 30) {
+      EXPECT_TRUE(ShowsSomething());
+    }
   }
   EXPECT_EQ(HeadSplash(), -1);
   EXPECT_FALSE(ShowsSomething());  // the fade out's end cleared the screen

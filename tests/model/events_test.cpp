@@ -82,7 +82,9 @@ TEST_F(RiskEventTest, MoneyAndPerceptionOutcomes) {
     EXPECT_EQ(Answer(c.event, c.outcome), c.text);
     EXPECT_EQ(p.money, c.money);
     EXPECT_EQ(p.perception, c.perception);
-    if (c.event == 11) EXPECT_EQ(p.fame, 100);
+    if (c.event == 11) {
+      EXPECT_EQ(p.fame, 100);
+    }
   }
 }
 

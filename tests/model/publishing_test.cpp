@@ -78,7 +78,9 @@ TEST_F(PublishingTest, DebtWarningsAndTheEnd) {
     const size_t archived = game->archive.size();
     SWeekCloseResult r = CloseWeek(*game);
     EXPECT_EQ(Kinds(r), c.expected);
-    if (c.turnsLeft >= 0) EXPECT_EQ(r.steps.back().turnsLeft, c.turnsLeft);
+    if (c.turnsLeft >= 0) {
+      EXPECT_EQ(r.steps.back().turnsLeft, c.turnsLeft);
+    }
     EXPECT_FALSE(r.autosave);  // free play is never autosaved
     EXPECT_EQ(game->archive.size(), archived + 1);
     EXPECT_EQ(game->financeRecords.back()->publishingWeek, 1u);
@@ -141,7 +143,7 @@ TEST_F(PublishingTest, EnterpriseLevelUpGoesOnAndAutosaves) {
   EXPECT_EQ(game->enterpriseBriefingPending, 1);
   EXPECT_EQ(gEnterpriseLevel, 2u);
   EXPECT_TRUE(r.autosave);
-  for (uint8_t goal : enterprise->goals) goal = 0;
+  for (uint8_t& goal : enterprise->goals) goal = 0;
   delete game->modeObject;
   game->modeObject = nullptr;
   gEnterpriseLevel = savedLevel;

@@ -40,7 +40,9 @@ TEST_F(GameTest, ShopTableAndBonuses) {
     EXPECT_EQ(item.equipmentBit, row.bit);
     p.ClearBonusBlock();
     p.shopItems[row.index]->ApplyBonuses(-1);
-    if (row.bonus) EXPECT_EQ(p.*row.bonus, row.amount);
+    if (row.bonus) {
+      EXPECT_EQ(p.*row.bonus, row.amount);
+    }
   }
   EXPECT_EQ(p.shopItems[9]->spareValue, 20);
 }

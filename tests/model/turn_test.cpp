@@ -268,7 +268,9 @@ TEST_F(Turn, FalseStoryIsSuedAndCostsPerceptionThenGoesToCourt) {
   ASSERT_FALSE(player->closedLawsuits.empty());
   EXPECT_EQ(player->closedLawsuits[0], suit);
   EXPECT_EQ(player->lawsuitsWon, lost ? 0u : 1u);
-  if (lost) EXPECT_LE(player->money, money - suit->demand);
+  if (lost) {
+    EXPECT_LE(player->money, money - suit->demand);
+  }
 }
 
 }  // namespace
