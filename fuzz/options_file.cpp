@@ -26,6 +26,9 @@ const std::string& FuzzHome() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string folder = FuzzHome() + "/Documents/Quillfern/Rumorvale";
+  // Registered after the home's text exists, so the text outlives the clean-up.
+  static const bool cleanUp = (std::atexit([] { std::filesystem::remove_all(FuzzHome()); }), true);
+  (void)cleanUp;
   std::filesystem::create_directories(folder);
   {
     std::ofstream out(folder + "/options.dat", std::ios::binary | std::ios::trunc);

@@ -10,40 +10,44 @@ void RatingCard(cairo_t* cr, const SPictureSpec& spec) {
   const double w = spec.width, h = spec.height;
   SetColour(cr, SColour{0, 0, 0, 1});
   cairo_paint(cr);
-  // A white card with a black letter box, like the rating marks printed on game boxes.
-  const double cw = std::min(w * 0.42, h * 0.5), ch = cw * 1.45;
-  const SBox card{(w - cw) / 2, (h - ch) / 2 - h * 0.04, cw, ch};
-  RoundedRect(cr, card, 6);
-  SetColour(cr, SColour{1, 1, 1, 1});
-  cairo_fill(cr);
-  const SBox inner{card.x + 8, card.y + 8, card.w - 16, card.h - 16};
-  RoundedRect(cr, inner, 4);
-  SetColour(cr, SColour{0, 0, 0, 1});
-  cairo_set_line_width(cr, 3);
+  // An advisory panel: a round age badge beside the advisory's title and the content notes below.
+  const double pw = w * 0.8, ph = h * 0.46;
+  const SBox panel{(w - pw) / 2, h * 0.16, pw, ph};
+  RoundedRect(cr, panel, 14);
+  SetColour(cr, SColour{0.08, 0.26, 0.30, 1});
+  cairo_fill_preserve(cr);
+  SetColour(cr, SColour{0.85, 0.78, 0.45, 1});
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  const double r = ph * 0.36;
+  const double cx = panel.x + ph * 0.5, cy = panel.y + ph * 0.5;
+  cairo_arc(cr, cx, cy, r, 0, 6.283185307179586);
+  SetColour(cr, SColour{0.96, 0.94, 0.86, 1});
+  cairo_fill_preserve(cr);
+  SetColour(cr, SColour{0.85, 0.78, 0.45, 1});
+  cairo_set_line_width(cr, 6);
   cairo_stroke(cr);
   STextLook look;
   look.bold = true;
-  look.colour = SColour{0, 0, 0, 1};
+  look.colour = SColour{0.08, 0.26, 0.30, 1};
   look.wrap = false;
-  look.size = inner.h * 0.55;
-  DrawFittedText(cr, spec.Get("letter", "T"), SBox{inner.x, inner.y + 4, inner.w, inner.h * 0.62}, look);
-  // The black band with the rating's word.
-  const SBox band{inner.x, inner.y + inner.h * 0.68, inner.w, inner.h * 0.2};
-  cairo_rectangle(cr, band.x, band.y, band.w, band.h);
-  cairo_fill(cr);
-  look.colour = SColour{1, 1, 1, 1};
-  look.size = band.h * 0.7;
-  DrawFittedText(cr, spec.Get("title", "TEEN"), band, look);
-  look.colour = SColour{0, 0, 0, 1};
+  look.size = r * 0.9;
+  DrawFittedText(cr, spec.Get("letter", "13+"), SBox{cx - r * 0.8, cy - r * 0.6, r * 1.6, r * 1.2}, look);
+  const SBox right{panel.x + ph, panel.y + ph * 0.18, panel.w - ph - 20, ph * 0.34};
+  look.colour = SColour{0.96, 0.94, 0.86, 1};
+  look.size = right.h * 0.7;
+  DrawFittedText(cr, spec.Get("title", "AGE ADVISORY"), right, look);
   look.bold = false;
-  look.size = 11;
-  DrawFittedText(cr, spec.Get("board", "CONTENT RATED BY"), SBox{inner.x, inner.y + inner.h * 0.89, inner.w, inner.h * 0.1}, look);
-  // Content descriptors below the card.
+  look.colour = SColour{0.85, 0.78, 0.45, 1};
+  look.size = 15;
+  look.wrap = true;
+  DrawFittedText(cr, spec.Get("board", ""), SBox{right.x, right.y + right.h + 6, right.w, ph * 0.3}, look);
+  // Content notes below the panel.
   STextLook text;
   text.colour = SColour{0.85, 0.85, 0.85, 1};
-  text.size = 18;
-  DrawFittedText(cr, spec.Get("text", "Comic Mischief\nMild Language\nSuggestive Themes"),
-                 SBox{w * 0.1, card.y + card.h + 12, w * 0.8, h - (card.y + card.h) - 20}, text);
+  text.size = 20;
+  DrawFittedText(cr, spec.Get("text", ""),
+                 SBox{w * 0.1, panel.y + panel.h + 16, w * 0.8, h - (panel.y + panel.h) - 30}, text);
 }
 
 void Fern(cairo_t* cr, double x, double y, double length, double angle, int depth) {
