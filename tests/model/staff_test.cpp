@@ -1,6 +1,8 @@
 // Staff generation, skill getters, assignment and the daily work; the competitors' staffing orderings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/assignment.h"
 #include "model/company.h"
 #include "model/competitor.h"
@@ -269,6 +271,48 @@ TEST_F(Staffing, PhotographersToResearchThenFewestPhotos) {
   EXPECT_EQ(p1->lead, researched);
   EXPECT_EQ(p3->lead, none);
   EXPECT_EQ(p2->lead, many);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Staff, PhotoValuesFromRollAndDifficultyAndTheAllZeroRule) {
+  // Skills of 0 sit below the rolls' lower bound 1, so every roll is 1 without a draw; only the five
+  // difficulty draws d decide: value = floor((1 - d + 9) / 3) - 1, so d of 5 or more gives 0 or less.
+  SStaffMember photographer(kPhotographer);
+  photographer.skillA = photographer.skillB = photographer.skillC = photographer.skillD = 0;
+  photographer.mainSkill = 0;
+  SLead lead;
+  lead.difficulty = 10;
+  lead.storyText.photoBonusUsed = 1;
+  photographer.AssignToLead(&lead);
+  int lifted = 0;
+  for (uint32_t k = 1; k < 300; ++k) {
+    const uint32_t seed = k * 2654435761u;  // spread out: nearby seeds start the sequence alike
+    SRand(seed);
+    int values[5];
+    for (int& v : values) {
+      const int d = 1 + RandomNumber(10);
+      const int x = 10 - d;
+      v = x / 3 - 1;
+    }
+    SRand(seed);
+    photographer.TakePhoto();
+    const SPhoto& p = *lead.photos.back();
+    const bool allZero = std::all_of(values, values + 5, [](int v) { return v <= 0; });
+    if (allZero) {
+      ++lifted;
+      EXPECT_EQ(p.ratingA, 4);
+      EXPECT_EQ(p.ratingD, 4);
+      EXPECT_EQ(p.truth, 40);
+    } else {
+      EXPECT_EQ(p.truth, std::clamp(5 * values[0], 0, 100));
+      EXPECT_EQ(p.ratingA, std::clamp(values[1], 0, 10));
+      EXPECT_EQ(p.ratingD, std::clamp(values[4], 0, 10));
+    }
+  }
+  EXPECT_GT(lifted, 0);
 }
 
 }  // namespace
