@@ -158,6 +158,7 @@ void Shutdown() {
     gRootNode = nullptr;
     gScreenQueue = nullptr;
   }
+  if (gShellHooks.releaseGame) gShellHooks.releaseGame();
   DestroyBitmapManager();
   ReleaseDisplay();
   ReleaseInput();

@@ -21,6 +21,9 @@ struct SShellHooks {
   bool (*openWordFile)(std::string& error) = nullptr;
   // Closes it at shutdown.
   void (*closeWordFile)() = nullptr;
+  // Deletes the game and whatever else of the model holds pictures; runs at shutdown after the node tree
+  // and before the bitmap cache, whose bitmaps those pictures use.
+  void (*releaseGame)() = nullptr;
 };
 
 extern SWindow* gMainWindow;      // the main window; null until it is created

@@ -174,6 +174,11 @@ void ReloadUserContent() {
   gUserContent = fresh;
 }
 
+void ReleaseUserContent() {
+  delete gUserContent;
+  gUserContent = nullptr;
+}
+
 void SetUserContentPath(const std::string& path) {
   gUserContentPath = path;
   gUserContentPathSet = true;

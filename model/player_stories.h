@@ -80,6 +80,8 @@ class SUserContent {
 SUserContent& GetUserContent();
 // Replaces the current store by a freshly loaded one (each default or free-play game).
 void ReloadUserContent();
+// Frees the store and its photos (at shutdown, before the bitmap cache goes).
+void ReleaseUserContent();
 // Where Load() looks; the options' user-content path until a path is set here.
 void SetUserContentPath(const std::string& path);
 std::string UserContentPath();

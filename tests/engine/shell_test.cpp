@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bitmap_manager.h"
 #include "engine/display.h"
 #include "engine/input.h"
 #include "engine/node.h"
@@ -194,6 +195,17 @@ TEST_F(Shell, ShutdownRestoresTheStartupRampAndRunsOnce) {
   EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "menu:destroy"), 1);
   Shutdown();
   EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "menu:destroy"), 1);
+}
+
+TEST_F(Shell, ShutdownReleasesTheGameAfterTheTreeWhileTheBitmapCacheStands) {
+  hooks_.releaseGame = [] { gEvents.push_back(gBitmapManager ? "release:cache" : "release:no cache"); };
+  ASSERT_TRUE(Start());
+  Shutdown();
+  const auto menu = std::find(gEvents.begin(), gEvents.end(), "menu:destroy");
+  const auto release = std::find(gEvents.begin(), gEvents.end(), "release:cache");
+  ASSERT_NE(release, gEvents.end());
+  EXPECT_LT(menu, release);
+  EXPECT_EQ(gBitmapManager, nullptr);
 }
 
 TEST_F(Shell, QuitSignalEndsTheLoopThroughShutdown) {
