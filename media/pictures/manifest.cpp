@@ -162,21 +162,21 @@ void ParseManifestText(const std::string& text, const std::string& file, SManife
       fail("a picture line is: \"name\" WIDTHxHEIGHT kind key=value ...");
       continue;
     }
-    SPictureSpec spec;
-    spec.name = Utf8ToCp1252(tokens[0].text);
-    spec.file = file;
-    spec.line = number;
-    spec.bundle = bundle;
+    SPictureSpec pic;
+    pic.name = Utf8ToCp1252(tokens[0].text);
+    pic.file = file;
+    pic.line = number;
+    pic.bundle = bundle;
     if (bundle.empty() || !IsBundleName(bundle)) {
       fail("picture \"" + tokens[0].text + "\" comes before any [bundle] line");
       continue;
     }
-    if (!ParseSize(tokens[1].text, spec.width, spec.height)) {
+    if (!ParseSize(tokens[1].text, pic.width, pic.height)) {
       fail("bad size \"" + tokens[1].text + "\" (WIDTHxHEIGHT, 1 to 4096)");
       continue;
     }
-    spec.kind = tokens[2].text;
-    spec.params = defaults;
+    pic.kind = tokens[2].text;
+    pic.params = defaults;
     bool good = true;
     for (size_t k = 3; k < tokens.size(); ++k) {
       std::pair<std::string, std::string> param;
@@ -185,9 +185,9 @@ void ParseManifestText(const std::string& text, const std::string& file, SManife
         good = false;
         break;
       }
-      spec.params.push_back(param);
+      pic.params.push_back(param);
     }
-    if (good) out.pictures.push_back(std::move(spec));
+    if (good) out.pictures.push_back(std::move(pic));
   }
 }
 
@@ -211,11 +211,11 @@ SManifest LoadManifestFolder(const std::string& folder) {
 std::vector<std::string> CheckManifest(const SManifest& manifest) {
   std::vector<std::string> errors;
   std::map<std::string, const SPictureSpec*> seen;
-  for (const SPictureSpec& spec : manifest.pictures) {
-    if (spec.name.size() > 127) errors.push_back(spec.Where() + ": name longer than 127 bytes");
-    auto [it, fresh] = seen.emplace(spec.name, &spec);
+  for (const SPictureSpec& pic : manifest.pictures) {
+    if (pic.name.size() > 127) errors.push_back(pic.Where() + ": name longer than 127 bytes");
+    auto [it, fresh] = seen.emplace(pic.name, &pic);
     if (!fresh)
-      errors.push_back(spec.Where() + ": the name is already used at " + it->second->file + ":" +
+      errors.push_back(pic.Where() + ": the name is already used at " + it->second->file + ":" +
                        std::to_string(it->second->line) + " (bundle \"" + it->second->bundle + "\")");
   }
   return errors;

@@ -178,26 +178,26 @@ TEST(GeneratedBundles, ManifestAndBundlesAgree) {
   const SManifest manifest = LoadManifestFolder(kManifest);
   const std::map<std::string, std::string> names = GeneratedNames();
   EXPECT_EQ(names.size(), manifest.pictures.size());
-  for (const SPictureSpec& spec : manifest.pictures) {
-    auto it = names.find(spec.name);
-    ASSERT_NE(it, names.end()) << spec.Where();
-    EXPECT_EQ(it->second, spec.bundle) << spec.Where();
+  for (const SPictureSpec& pic : manifest.pictures) {
+    auto it = names.find(pic.name);
+    ASSERT_NE(it, names.end()) << pic.Where();
+    EXPECT_EQ(it->second, pic.bundle) << pic.Where();
   }
 }
 
 TEST(GeneratedBundles, EveryDrawnPictureShowsSomething) {
   // Only plain fills may be one colour; anything else that came out flat lost its drawing.
   const SManifest manifest = LoadManifestFolder(kManifest);
-  std::map<std::string, const SPictureSpec*> specs;
-  for (const SPictureSpec& spec : manifest.pictures) specs.emplace(spec.name, &spec);
+  std::map<std::string, const SPictureSpec*> pics;
+  for (const SPictureSpec& pic : manifest.pictures) pics.emplace(pic.name, &pic);
   DestroyTypeRegistry();
   RegisterBitmapWrapperType();
   for (const char* bundleName : kBundleNames) {
     SBundle bundle;
     bundle.Open((kMedia + "/" + bundleName + ".bld").c_str());
     for (int i = 0; i < bundle.entryCount(); ++i) {
-      auto it = specs.find(bundle.EntryName(i));
-      if (it == specs.end() || it->second->kind == "fill") continue;
+      auto it = pics.find(bundle.EntryName(i));
+      if (it == pics.end() || it->second->kind == "fill") continue;
       SEntryObjectPtr entry = bundle.ReadEntry(i, 0);
       ASSERT_TRUE(entry) << it->second->Where();
       const SBitmapWrapper* bitmap = entry->As<SBitmapWrapper>();

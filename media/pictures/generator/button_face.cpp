@@ -11,15 +11,15 @@ std::string FontFamily(const std::string& name) {
   return name;
 }
 
-SButtonLook ButtonLookFromSpec(const SPictureSpec& spec, const std::string& prefix) {
+SButtonLook ButtonLookFromSpec(const SPictureSpec& pic, const std::string& prefix) {
   SButtonLook look;
-  look.style = spec.Get(prefix + "style", look.style);
-  look.colour = SpecColour(spec, prefix + "colour", look.colour);
-  look.text = SpecColour(spec, prefix + "text", look.text);
-  look.shape = spec.Get(prefix + "shape", look.shape);
-  look.family = FontFamily(spec.Get(prefix + "family"));
-  look.bold = spec.Get(prefix + "bold", "1") != "0";
-  look.size = spec.GetNumber(prefix + "size", 0);
+  look.style = pic.Get(prefix + "style", look.style);
+  look.colour = SpecColour(pic, prefix + "colour", look.colour);
+  look.text = SpecColour(pic, prefix + "text", look.text);
+  look.shape = pic.Get(prefix + "shape", look.shape);
+  look.family = FontFamily(pic.Get(prefix + "family"));
+  look.bold = pic.Get(prefix + "bold", "1") != "0";
+  look.size = pic.GetNumber(prefix + "size", 0);
   return look;
 }
 

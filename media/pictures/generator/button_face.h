@@ -14,8 +14,8 @@ struct SButtonLook {
   double size = 0;  // 0: from the height
 };
 
-// Reads prefix + "colour", "text", "style", "shape", "family", "bold", "size" from the spec.
-SButtonLook ButtonLookFromSpec(const SPictureSpec& spec, const std::string& prefix);
+// Reads prefix + "colour", "text", "style", "shape", "family", "bold", "size" from the pic.
+SButtonLook ButtonLookFromSpec(const SPictureSpec& pic, const std::string& prefix);
 void DrawButtonFace(cairo_t* cr, const SBox& box, const std::string& label, const SButtonLook& look);
 // "sans", "serif", "narrow" or a family name.
 std::string FontFamily(const std::string& name);

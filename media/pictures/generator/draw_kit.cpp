@@ -34,8 +34,8 @@ SColour ParseColour(const std::string& text, const SColour& fallback) {
   return SColour{((v >> 24) & 255) / 255.0, ((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
 }
 
-SColour SpecColour(const SPictureSpec& spec, const std::string& key, const SColour& fallback) {
-  return ParseColour(spec.Get(key), fallback);
+SColour SpecColour(const SPictureSpec& pic, const std::string& key, const SColour& fallback) {
+  return ParseColour(pic.Get(key), fallback);
 }
 
 void SetColour(cairo_t* cr, const SColour& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
@@ -52,9 +52,9 @@ bool ParseEdges(const std::string& text, double originX, double originY, SBox& b
   return true;
 }
 
-void SpecOrigin(const SPictureSpec& spec, double& x, double& y) {
+void SpecOrigin(const SPictureSpec& pic, double& x, double& y) {
   x = y = 0;
-  const std::string origin = spec.Get("origin");
+  const std::string origin = pic.Get("origin");
   if (origin.empty()) return;
   std::istringstream in(origin);
   char comma = 0;
@@ -238,4 +238,4 @@ void Frame(cairo_t* cr, int width, int height, const SColour& colour) {
   cairo_restore(cr);
 }
 
-std::string SpecNameUtf8(const SPictureSpec& spec) { return Cp1252ToUtf8(spec.name); }
+std::string SpecNameUtf8(const SPictureSpec& pic) { return Cp1252ToUtf8(pic.name); }

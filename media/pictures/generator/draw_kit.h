@@ -17,7 +17,7 @@ struct SColour {
 
 // "#RRGGBB", "#RRGGBBAA" or a few names (black, white, red, navy, cream, ...); fallback when empty or bad.
 SColour ParseColour(const std::string& text, const SColour& fallback);
-SColour SpecColour(const SPictureSpec& spec, const std::string& key, const SColour& fallback);
+SColour SpecColour(const SPictureSpec& pic, const std::string& key, const SColour& fallback);
 void SetColour(cairo_t* cr, const SColour& colour);
 
 // A rectangle in picture pixels: left, top, width, height.
@@ -26,8 +26,8 @@ struct SBox {
 };
 // "l,t,r,b" (edges inclusive, as the game's hit rectangles are) minus origin; false when bad.
 bool ParseEdges(const std::string& text, double originX, double originY, SBox& box);
-// The spec's origin=x,y (the picture's screen position), 0,0 when absent.
-void SpecOrigin(const SPictureSpec& spec, double& x, double& y);
+// The pic's origin=x,y (the picture's screen position), 0,0 when absent.
+void SpecOrigin(const SPictureSpec& pic, double& x, double& y);
 
 void RoundedRect(cairo_t* cr, const SBox& box, double radius);
 void FillVertical(cairo_t* cr, const SBox& box, const SColour& top, const SColour& bottom);
@@ -64,7 +64,7 @@ class SSeededRandom {
 };
 
 // The picture's name as UTF-8 (names are Windows-1252 bytes), for pictures that show their own name.
-std::string SpecNameUtf8(const SPictureSpec& spec);
+std::string SpecNameUtf8(const SPictureSpec& pic);
 
 // Fine noise and fibres over the whole picture, for paper, card and wood.
 void Grain(cairo_t* cr, int width, int height, const std::string& seed, double strength);

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
   SManifest manifest = LoadManifestFolder(manifestFolder);
   std::vector<std::string> errors = manifest.errors;
   for (const std::string& error : CheckManifest(manifest)) errors.push_back(error);
-  for (const SPictureSpec& spec : manifest.pictures)
-    if (!FindPictureKind(spec.kind)) errors.push_back(spec.Where() + ": unknown kind \"" + spec.kind + "\"");
+  for (const SPictureSpec& pic : manifest.pictures)
+    if (!FindPictureKind(pic.kind)) errors.push_back(pic.Where() + ": unknown kind \"" + pic.kind + "\"");
   if (!onlyBundle.empty() && !IsBundleName(onlyBundle)) errors.push_back("unknown bundle \"" + onlyBundle + "\"");
   if (!errors.empty()) {
     for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
@@ -70,15 +70,15 @@ int main(int argc, char** argv) {
   for (const char* bundle : kBundleNames) {
     if (!onlyBundle.empty() && onlyBundle != bundle) continue;
     SBundleWriter writer;
-    for (const SPictureSpec& spec : manifest.pictures) {
-      if (spec.bundle != bundle) continue;
+    for (const SPictureSpec& pic : manifest.pictures) {
+      if (pic.bundle != bundle) continue;
       SBundlePicture picture;
       std::string error;
-      if (!RenderPicture(spec, picture, error) || !writer.Add(picture, &error)) {
-        std::fprintf(stderr, "%s: %s\n", spec.Where().c_str(), error.c_str());
+      if (!RenderPicture(pic, picture, error) || !writer.Add(picture, &error)) {
+        std::fprintf(stderr, "%s: %s\n", pic.Where().c_str(), error.c_str());
         return 1;
       }
-      if (!pngFolder.empty()) WritePng(picture, pngFolder, spec.name);
+      if (!pngFolder.empty()) WritePng(picture, pngFolder, pic.name);
     }
     std::string error;
     const std::string path = (std::filesystem::path(outFolder) / (std::string(bundle) + ".bld")).string();

@@ -8,9 +8,9 @@
 
 #include "media/pictures/manifest.h"
 
-// Draws the picture onto cr, a spec.width x spec.height ARGB surface cleared to transparent. Pixels left
+// Draws the picture onto cr, a pic.width x pic.height ARGB surface cleared to transparent. Pixels left
 // transparent become the colour key of a keyed picture (and black in an unkeyed one).
-using SPictureDraw = void (*)(cairo_t* cr, const SPictureSpec& spec);
+using SPictureDraw = void (*)(cairo_t* cr, const SPictureSpec& pic);
 
 struct SPictureKind {
   const char* name;

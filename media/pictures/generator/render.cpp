@@ -23,28 +23,28 @@ void Mirror(cairo_surface_t* surface) {
 }
 }  // namespace
 
-bool RenderPicture(const SPictureSpec& spec, SBundlePicture& out, std::string& error) {
-  const SPictureKind* kind = FindPictureKind(spec.kind);
+bool RenderPicture(const SPictureSpec& pic, SBundlePicture& out, std::string& error) {
+  const SPictureKind* kind = FindPictureKind(pic.kind);
   if (!kind) {
-    error = spec.Where() + ": unknown kind \"" + spec.kind + "\"";
+    error = pic.Where() + ": unknown kind \"" + pic.kind + "\"";
     return false;
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.width, pic.height);
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
-  kind->draw(cr, spec);
+  kind->draw(cr, pic);
   cairo_destroy(cr);
-  if (spec.Get("mirror") == "1") Mirror(surface);
-  const bool keyed = spec.Has("key");
-  const SColour keyColour = ParseColour(spec.Get("key"), SColour{1, 0, 1, 1});
+  if (pic.Get("mirror") == "1") Mirror(surface);
+  const bool keyed = pic.Has("key");
+  const SColour keyColour = ParseColour(pic.Get("key"), SColour{1, 0, 1, 1});
   const uint16_t key = To565(static_cast<int>(keyColour.r * 255 + 0.5), static_cast<int>(keyColour.g * 255 + 0.5),
                              static_cast<int>(keyColour.b * 255 + 0.5));
-  const SColour matte = ParseColour(spec.Get("matte"), SColour{0, 0, 0, 1});
+  const SColour matte = ParseColour(pic.Get("matte"), SColour{0, 0, 0, 1});
   cairo_surface_flush(surface);
   ConvertArgb(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)),
-              cairo_image_surface_get_stride(surface) / 4, spec.width, spec.height, keyed, key, static_cast<int>(matte.r * 255 + 0.5), static_cast<int>(matte.g * 255 + 0.5),
+              cairo_image_surface_get_stride(surface) / 4, pic.width, pic.height, keyed, key, static_cast<int>(matte.r * 255 + 0.5), static_cast<int>(matte.g * 255 + 0.5),
               static_cast<int>(matte.b * 255 + 0.5), out);
   cairo_surface_destroy(surface);
-  out.name = spec.name;
+  out.name = pic.name;
   return true;
 }

@@ -8,4 +8,4 @@
 #include "media/pictures/manifest.h"
 
 // Draws the picture. False with a message for an unknown kind.
-bool RenderPicture(const SPictureSpec& spec, SBundlePicture& out, std::string& error);
+bool RenderPicture(const SPictureSpec& pic, SBundlePicture& out, std::string& error);

@@ -5,10 +5,10 @@
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
-void DrawButtonPicture(cairo_t* cr, const SPictureSpec& spec) {
-  SButtonLook look = ButtonLookFromSpec(spec, "");
-  DrawButtonFace(cr, SBox{0, 0, static_cast<double>(spec.width), static_cast<double>(spec.height)},
-                 spec.Get("label"), look);
+void DrawButtonPicture(cairo_t* cr, const SPictureSpec& pic) {
+  SButtonLook look = ButtonLookFromSpec(pic, "");
+  DrawButtonFace(cr, SBox{0, 0, static_cast<double>(pic.width), static_cast<double>(pic.height)},
+                 pic.Get("label"), look);
 }
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
-void DrawCursor(cairo_t* cr, const SPictureSpec& spec) {
-  const double s = std::min(spec.width, spec.height) / 32.0;
+void DrawCursor(cairo_t* cr, const SPictureSpec& pic) {
+  const double s = std::min(pic.width, pic.height) / 32.0;
   cairo_scale(cr, s, s);
   cairo_move_to(cr, 1, 1);
   cairo_line_to(cr, 1, 24);
@@ -15,9 +15,9 @@ void DrawCursor(cairo_t* cr, const SPictureSpec& spec) {
   cairo_line_to(cr, 11, 17);
   cairo_line_to(cr, 18.5, 17);
   cairo_close_path(cr);
-  SetColour(cr, SpecColour(spec, "fill", SColour{1, 1, 1, 1}));
+  SetColour(cr, SpecColour(pic, "fill", SColour{1, 1, 1, 1}));
   cairo_fill_preserve(cr);
-  SetColour(cr, SpecColour(spec, "outline", SColour{0, 0, 0, 1}));
+  SetColour(cr, SpecColour(pic, "outline", SColour{0, 0, 0, 1}));
   cairo_set_line_width(cr, 1.4);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   cairo_stroke(cr);

@@ -4,10 +4,10 @@
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
-void DrawFill(cairo_t* cr, const SPictureSpec& spec) {
-  SetColour(cr, SpecColour(spec, "colour", SColour{0, 0, 0, 1}));
+void DrawFill(cairo_t* cr, const SPictureSpec& pic) {
+  SetColour(cr, SpecColour(pic, "colour", SColour{0, 0, 0, 1}));
   cairo_paint(cr);
-  if (spec.Has("border")) Frame(cr, spec.width, spec.height, SpecColour(spec, "border", SColour{0, 0, 0, 1}));
+  if (pic.Has("border")) Frame(cr, pic.width, pic.height, SpecColour(pic, "border", SColour{0, 0, 0, 1}));
 }
 }  // namespace
 

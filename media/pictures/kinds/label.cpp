@@ -5,22 +5,22 @@
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
-void DrawLabel(cairo_t* cr, const SPictureSpec& spec) {
-  if (spec.Has("bg")) {
-    SetColour(cr, SpecColour(spec, "bg", SColour{1, 1, 1, 1}));
+void DrawLabel(cairo_t* cr, const SPictureSpec& pic) {
+  if (pic.Has("bg")) {
+    SetColour(cr, SpecColour(pic, "bg", SColour{1, 1, 1, 1}));
     cairo_paint(cr);
   }
   STextLook look;
-  look.family = FontFamily(spec.Get("family"));
-  look.bold = spec.Get("bold") == "1";
-  look.italic = spec.Get("italic") == "1";
-  look.colour = SpecColour(spec, "colour", SColour{0, 0, 0, 1});
-  look.size = spec.GetNumber("size", spec.height * 0.7);
-  look.shadow = spec.Get("shadow") == "1";
-  const std::string align = spec.Get("align", "centre");
+  look.family = FontFamily(pic.Get("family"));
+  look.bold = pic.Get("bold") == "1";
+  look.italic = pic.Get("italic") == "1";
+  look.colour = SpecColour(pic, "colour", SColour{0, 0, 0, 1});
+  look.size = pic.GetNumber("size", pic.height * 0.7);
+  look.shadow = pic.Get("shadow") == "1";
+  const std::string align = pic.Get("align", "centre");
   look.align = align == "left" ? SAlign::Left : align == "right" ? SAlign::Right : SAlign::Centre;
-  const double pad = spec.GetNumber("pad", 2);
-  DrawFittedText(cr, spec.Get("text", SpecNameUtf8(spec)), SBox{pad, 0, spec.width - 2 * pad, static_cast<double>(spec.height)}, look);
+  const double pad = pic.GetNumber("pad", 2);
+  DrawFittedText(cr, pic.Get("text", SpecNameUtf8(pic)), SBox{pad, 0, pic.width - 2 * pad, static_cast<double>(pic.height)}, look);
 }
 }  // namespace
 

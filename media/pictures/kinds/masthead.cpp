@@ -21,14 +21,14 @@ void Stars(cairo_t* cr, double cx, double cy, double r, const SColour& colour) {
   cairo_restore(cr);
 }
 
-void DrawMasthead(cairo_t* cr, const SPictureSpec& spec) {
-  const double w = spec.width, h = spec.height;
-  const std::string style = spec.Get("style", "classic");
-  const std::string title = spec.Get("title", SpecNameUtf8(spec));
-  const std::string tagline = spec.Get("tagline");
+void DrawMasthead(cairo_t* cr, const SPictureSpec& pic) {
+  const double w = pic.width, h = pic.height;
+  const std::string style = pic.Get("style", "classic");
+  const std::string title = pic.Get("title", SpecNameUtf8(pic));
+  const std::string tagline = pic.Get("tagline");
   const bool small = h < 36;
-  SColour ground = SpecColour(spec, "colour", ParseColour("#F4ECD8", {}));
-  SColour ink = SpecColour(spec, "ink", ParseColour("#1E1E24", {}));
+  SColour ground = SpecColour(pic, "colour", ParseColour("#F4ECD8", {}));
+  SColour ink = SpecColour(pic, "ink", ParseColour("#1E1E24", {}));
   STextLook look;
   look.wrap = false;
   look.bold = true;
@@ -101,7 +101,7 @@ void DrawMasthead(cairo_t* cr, const SPictureSpec& spec) {
     line.wrap = false;
     DrawFittedText(cr, tagline, SBox{pad, h * 0.74, w - 2 * pad, h * 0.22}, line);
   }
-  Grain(cr, spec.width, spec.height, spec.name, 0.02);
+  Grain(cr, pic.width, pic.height, pic.name, 0.02);
 }
 }  // namespace
 

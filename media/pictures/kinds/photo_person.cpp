@@ -486,23 +486,23 @@ void Mermaid(cairo_t* cr, const SLook& look, double x, double feet, double h) {
   Poly(cr, {x - h * 0.15, feet - h * 0.5, x + h * 0.15, feet - h * 0.5, x + h * 0.2, feet - h * 0.08, x - h * 0.1, feet - h * 0.08}, look.bottom);
 }
 
-SLook ReadLook(const SPictureSpec& spec) {
+SLook ReadLook(const SPictureSpec& pic) {
   SLook look;
-  look.skin = SpecColour(spec, "skin", SColour{0.93, 0.76, 0.62, 1});
-  look.top = SpecColour(spec, "top", SColour{0.3, 0.45, 0.7, 1});
-  look.bottom = SpecColour(spec, "bottom", SColour{0.2, 0.2, 0.3, 1});
-  look.hair = SpecColour(spec, "hair", SColour{0.3, 0.2, 0.1, 1});
-  look.hat = spec.Get("hat");
-  look.hairstyle = spec.Get("hairstyle", "short");
-  look.extras = spec.GetAll("extra");
+  look.skin = SpecColour(pic, "skin", SColour{0.93, 0.76, 0.62, 1});
+  look.top = SpecColour(pic, "top", SColour{0.3, 0.45, 0.7, 1});
+  look.bottom = SpecColour(pic, "bottom", SColour{0.2, 0.2, 0.3, 1});
+  look.hair = SpecColour(pic, "hair", SColour{0.3, 0.2, 0.1, 1});
+  look.hat = pic.Get("hat");
+  look.hairstyle = pic.Get("hairstyle", "short");
+  look.extras = pic.GetAll("extra");
   return look;
 }
 
-void DrawPhotoPerson(cairo_t* cr, const SPictureSpec& spec) {
-  cairo_scale(cr, spec.width / kW, spec.height / kH);
-  SLook look = ReadLook(spec);
-  const std::string figure = spec.Get("figure", "human");
-  const double size = spec.GetNumber("size", 1.0);
+void DrawPhotoPerson(cairo_t* cr, const SPictureSpec& pic) {
+  cairo_scale(cr, pic.width / kW, pic.height / kH);
+  SLook look = ReadLook(pic);
+  const std::string figure = pic.Get("figure", "human");
+  const double size = pic.GetNumber("size", 1.0);
   const double x = 108, feet = 130, h = 112 * size;
   if (figure == "human") Human(cr, look, x, feet, h, false);
   else if (figure == "kid") Human(cr, look, x, feet, h * 0.62, false);

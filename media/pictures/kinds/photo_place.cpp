@@ -395,18 +395,18 @@ const std::map<std::string, SSceneDraw>& Scenes() {
   return scenes;
 }
 
-void DrawPhotoPlace(cairo_t* cr, const SPictureSpec& spec) {
-  cairo_scale(cr, spec.width / kW, spec.height / kH);
-  SSeededRandom rnd(spec.Get("seed", spec.Get("scene")));
-  SScene scene{cr, SpecColour(spec, "sky", SColour{0.55, 0.75, 0.95, 1}),
-               SpecColour(spec, "ground", SColour{0.4, 0.6, 0.3, 1}),
-               SpecColour(spec, "accent", SColour{0.5, 0.45, 0.4, 1}), rnd};
-  auto it = Scenes().find(spec.Get("scene"));
+void DrawPhotoPlace(cairo_t* cr, const SPictureSpec& pic) {
+  cairo_scale(cr, pic.width / kW, pic.height / kH);
+  SSeededRandom rnd(pic.Get("seed", pic.Get("scene")));
+  SScene scene{cr, SpecColour(pic, "sky", SColour{0.55, 0.75, 0.95, 1}),
+               SpecColour(pic, "ground", SColour{0.4, 0.6, 0.3, 1}),
+               SpecColour(pic, "accent", SColour{0.5, 0.45, 0.4, 1}), rnd};
+  auto it = Scenes().find(pic.Get("scene"));
   if (it == Scenes().end()) it = Scenes().find("studio");
   it->second(scene);
   // A touch of film grain, so the layers read as one snapshot.
   cairo_identity_matrix(cr);
-  Grain(cr, spec.width, spec.height, spec.name, 0.05);
+  Grain(cr, pic.width, pic.height, pic.name, 0.05);
 }
 
 }  // namespace

@@ -59,12 +59,12 @@ void Plane(cairo_t* cr, double x, double y, const SColour& c, bool bomber) {
     Poly(cr, {x + 20, y - 2, x + 27, y, x + 20, y + 2}, kBlack);
 }
 
-void DrawPhotoThing(cairo_t* cr, const SPictureSpec& spec) {
-  cairo_scale(cr, spec.width / kW, spec.height / kH);
-  const std::string thing = spec.Get("thing", "saucer");
-  const SColour c = SpecColour(spec, "colour", SColour{0.8, 0.8, 0.82, 1});
-  const SColour a = SpecColour(spec, "accent", SColour{0.9, 0.3, 0.2, 1});
-  SSeededRandom rnd(spec.name);
+void DrawPhotoThing(cairo_t* cr, const SPictureSpec& pic) {
+  cairo_scale(cr, pic.width / kW, pic.height / kH);
+  const std::string thing = pic.Get("thing", "saucer");
+  const SColour c = SpecColour(pic, "colour", SColour{0.8, 0.8, 0.82, 1});
+  const SColour a = SpecColour(pic, "accent", SColour{0.9, 0.3, 0.2, 1});
+  SSeededRandom rnd(pic.name);
   const double x = 45, y = 32;
   if (thing == "plane") {
     Plane(cr, x, y, c, false);
@@ -149,7 +149,7 @@ void DrawPhotoThing(cairo_t* cr, const SPictureSpec& spec) {
     Ellipse(cr, x, y, 20, 20, SColour{0.8, 0.3, 0.15, 1});
     for (int i = 0; i < 4; ++i) Ellipse(cr, x + rnd.Range(-10, 10), y + rnd.Range(-10, 10), rnd.Range(3, 6), rnd.Range(2, 4), SColour{0.6, 0.2, 0.1, 1});
   } else if (thing == "saucer") {
-    const int v = spec.GetInt("variant", 1);
+    const int v = pic.GetInt("variant", 1);
     if (v == 3) {
       Ellipse(cr, x, y, 45, 12, c.Darker(0.2));
       for (int i = 0; i < 7; ++i) Ellipse(cr, x - 36 + i * 12, y + 4, 3, 3, SColour{1, 0.9, 0.3, 1});

@@ -15,16 +15,16 @@ struct STheme {
   bool grain;
 };
 
-STheme Theme(const SPictureSpec& spec) {
-  const std::string name = spec.Get("theme", "office");
+STheme Theme(const SPictureSpec& pic) {
+  const std::string name = pic.Get("theme", "office");
   STheme t;
   if (name == "paper") t = {ParseColour("#F3EBD9", {}), ParseColour("#E2D6BC", {}), ParseColour("#FBF7EE", {}), ParseColour("#1E1E24", {}), ParseColour("#7A1F1F", {}), true};
   else if (name == "wood") t = {ParseColour("#8A5A34", {}), ParseColour("#5C3A20", {}), ParseColour("#EFE4CC", {}), ParseColour("#1E1E24", {}), ParseColour("#3B2414", {}), true};
   else if (name == "dark") t = {ParseColour("#26303F", {}), ParseColour("#121821", {}), ParseColour("#344256", {}), ParseColour("#F2F2F2", {}), ParseColour("#0B0F15", {}), false};
   else if (name == "dialog") t = {ParseColour("#F6F0E0", {}), ParseColour("#E4D9BF", {}), ParseColour("#FFFFFF", {}), ParseColour("#1E1E24", {}), ParseColour("#2E4A6E", {}), false};
   else t = {ParseColour("#5D7893", {}), ParseColour("#33475C", {}), ParseColour("#EDE6D6", {}), ParseColour("#1E1E24", {}), ParseColour("#1C2A3A", {}), true};
-  if (spec.Has("colour")) {
-    const SColour base = SpecColour(spec, "colour", t.top);
+  if (pic.Has("colour")) {
+    const SColour base = SpecColour(pic, "colour", t.top);
     t.top = base.Lighter(0.1);
     t.bottom = base.Darker(0.35);
   }
@@ -38,12 +38,12 @@ bool Split(const std::string& value, double ox, double oy, SBox& box, std::strin
   return ParseEdges(value.substr(0, colon), ox, oy, box);
 }
 
-void DrawScreen(cairo_t* cr, const SPictureSpec& spec) {
-  const double w = spec.width, h = spec.height;
-  const STheme theme = Theme(spec);
+void DrawScreen(cairo_t* cr, const SPictureSpec& pic) {
+  const double w = pic.width, h = pic.height;
+  const STheme theme = Theme(pic);
   double ox = 0, oy = 0;
-  SpecOrigin(spec, ox, oy);
-  if (spec.Get("theme") == "dialog") {
+  SpecOrigin(pic, ox, oy);
+  if (pic.Get("theme") == "dialog") {
     RoundedRect(cr, SBox{0.5, 0.5, w - 1, h - 1}, 8);
     cairo_pattern_t* pattern = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgb(pattern, 0, theme.top.r, theme.top.g, theme.top.b);
@@ -56,9 +56,9 @@ void DrawScreen(cairo_t* cr, const SPictureSpec& spec) {
     cairo_stroke(cr);
   } else {
     FillVertical(cr, SBox{0, 0, w, h}, theme.top, theme.bottom);
-    if (theme.grain) Grain(cr, spec.width, spec.height, spec.name, 0.035);
+    if (theme.grain) Grain(cr, pic.width, pic.height, pic.name, 0.035);
   }
-  const std::string title = spec.Get("title");
+  const std::string title = pic.Get("title");
   if (!title.empty()) {
     const double band = std::min(h * 0.14, std::max(18.0, h * 0.08));
     cairo_rectangle(cr, 0, 0, w, band);
@@ -73,7 +73,7 @@ void DrawScreen(cairo_t* cr, const SPictureSpec& spec) {
     look.wrap = false;
     DrawFittedText(cr, title, SBox{8, 0, w - 16, band}, look);
   }
-  for (const std::string& value : spec.GetAll("panel")) {
+  for (const std::string& value : pic.GetAll("panel")) {
     SBox box;
     std::string label;
     if (!Split(value, ox, oy, box, label)) continue;
@@ -87,17 +87,17 @@ void DrawScreen(cairo_t* cr, const SPictureSpec& spec) {
       DrawFittedText(cr, label, SBox{box.x + 6, box.y + 2, box.w - 12, 20}, look);
     }
   }
-  for (const std::string& value : spec.GetAll("text")) {
+  for (const std::string& value : pic.GetAll("text")) {
     SBox box;
     std::string label;
     if (!Split(value, ox, oy, box, label)) continue;
     STextLook look;
     look.colour = theme.ink;
-    look.size = spec.GetNumber("text-size", 16);
+    look.size = pic.GetNumber("text-size", 16);
     DrawFittedText(cr, label, box, look);
   }
-  const SButtonLook buttonLook = ButtonLookFromSpec(spec, "button-");
-  for (const std::string& value : spec.GetAll("button")) {
+  const SButtonLook buttonLook = ButtonLookFromSpec(pic, "button-");
+  for (const std::string& value : pic.GetAll("button")) {
     SBox box;
     std::string label;
     if (Split(value, ox, oy, box, label)) DrawButtonFace(cr, box, label, buttonLook);

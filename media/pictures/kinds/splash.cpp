@@ -6,8 +6,8 @@
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
-void RatingCard(cairo_t* cr, const SPictureSpec& spec) {
-  const double w = spec.width, h = spec.height;
+void RatingCard(cairo_t* cr, const SPictureSpec& pic) {
+  const double w = pic.width, h = pic.height;
   SetColour(cr, SColour{0, 0, 0, 1});
   cairo_paint(cr);
   // An advisory panel: a round age badge beside the advisory's title and the content notes below.
@@ -32,21 +32,21 @@ void RatingCard(cairo_t* cr, const SPictureSpec& spec) {
   look.colour = SColour{0.08, 0.26, 0.30, 1};
   look.wrap = false;
   look.size = r * 0.9;
-  DrawFittedText(cr, spec.Get("letter", "13+"), SBox{cx - r * 0.8, cy - r * 0.6, r * 1.6, r * 1.2}, look);
+  DrawFittedText(cr, pic.Get("letter", "13+"), SBox{cx - r * 0.8, cy - r * 0.6, r * 1.6, r * 1.2}, look);
   const SBox right{panel.x + ph, panel.y + ph * 0.18, panel.w - ph - 20, ph * 0.34};
   look.colour = SColour{0.96, 0.94, 0.86, 1};
   look.size = right.h * 0.7;
-  DrawFittedText(cr, spec.Get("title", "AGE ADVISORY"), right, look);
+  DrawFittedText(cr, pic.Get("title", "AGE ADVISORY"), right, look);
   look.bold = false;
   look.colour = SColour{0.85, 0.78, 0.45, 1};
   look.size = 15;
   look.wrap = true;
-  DrawFittedText(cr, spec.Get("board", ""), SBox{right.x, right.y + right.h + 6, right.w, ph * 0.3}, look);
+  DrawFittedText(cr, pic.Get("board", ""), SBox{right.x, right.y + right.h + 6, right.w, ph * 0.3}, look);
   // Content notes below the panel.
   STextLook text;
   text.colour = SColour{0.85, 0.85, 0.85, 1};
   text.size = 20;
-  DrawFittedText(cr, spec.Get("text", ""),
+  DrawFittedText(cr, pic.Get("text", ""),
                  SBox{w * 0.1, panel.y + panel.h + 16, w * 0.8, h - (panel.y + panel.h) - 30}, text);
 }
 
@@ -67,9 +67,9 @@ void Fern(cairo_t* cr, double x, double y, double length, double angle, int dept
   }
 }
 
-void PublisherLogo(cairo_t* cr, const SPictureSpec& spec) {
-  const double w = spec.width, h = spec.height;
-  const SColour deep = SpecColour(spec, "colour", ParseColour("#12372A", {}));
+void PublisherLogo(cairo_t* cr, const SPictureSpec& pic) {
+  const double w = pic.width, h = pic.height;
+  const SColour deep = SpecColour(pic, "colour", ParseColour("#12372A", {}));
   cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.42, 10, w / 2, h * 0.45, w * 0.7);
   const SColour light = deep.Lighter(0.25);
   cairo_pattern_add_color_stop_rgb(glow, 0, light.r, light.g, light.b);
@@ -114,16 +114,16 @@ void PublisherLogo(cairo_t* cr, const SPictureSpec& spec) {
   look.size = h * 0.13;
   look.wrap = false;
   look.shadow = true;
-  DrawFittedText(cr, spec.Get("title", "QUILLFERN"), SBox{w * 0.05, h * 0.71, w * 0.9, h * 0.15}, look);
+  DrawFittedText(cr, pic.Get("title", "QUILLFERN"), SBox{w * 0.05, h * 0.71, w * 0.9, h * 0.15}, look);
   look.bold = false;
   look.italic = true;
   look.size = h * 0.045;
   look.colour = ParseColour("#B9D8B0", {});
-  DrawFittedText(cr, spec.Get("subtitle", "presents"), SBox{w * 0.05, h * 0.86, w * 0.9, h * 0.08}, look);
+  DrawFittedText(cr, pic.Get("subtitle", "presents"), SBox{w * 0.05, h * 0.86, w * 0.9, h * 0.08}, look);
 }
 
-void DeveloperLogo(cairo_t* cr, const SPictureSpec& spec) {
-  const double w = spec.width, h = spec.height;
+void DeveloperLogo(cairo_t* cr, const SPictureSpec& pic) {
+  const double w = pic.width, h = pic.height;
   FillVertical(cr, SBox{0, 0, w, h}, ParseColour("#10131C", {}), ParseColour("#23283A", {}));
   // Concentric rings behind the monogram, like a printing press roller seen end-on.
   cairo_save(cr);
@@ -140,18 +140,18 @@ void DeveloperLogo(cairo_t* cr, const SPictureSpec& spec) {
   look.size = h * 0.26;
   look.wrap = false;
   look.shadow = true;
-  DrawFittedText(cr, spec.Get("title", "MWK"), SBox{w * 0.1, h * 0.27, w * 0.8, h * 0.32}, look);
+  DrawFittedText(cr, pic.Get("title", "MWK"), SBox{w * 0.1, h * 0.27, w * 0.8, h * 0.32}, look);
   look.bold = false;
   look.size = h * 0.055;
   look.colour = ParseColour("#F0A23A", {});
-  DrawFittedText(cr, spec.Get("subtitle", "a game by MWK"), SBox{w * 0.1, h * 0.76, w * 0.8, h * 0.09}, look);
+  DrawFittedText(cr, pic.Get("subtitle", "a game by MWK"), SBox{w * 0.1, h * 0.76, w * 0.8, h * 0.09}, look);
 }
 
-void DrawSplash(cairo_t* cr, const SPictureSpec& spec) {
-  const std::string style = spec.Get("style", "publisher");
-  if (style == "rating") RatingCard(cr, spec);
-  else if (style == "developer") DeveloperLogo(cr, spec);
-  else PublisherLogo(cr, spec);
+void DrawSplash(cairo_t* cr, const SPictureSpec& pic) {
+  const std::string style = pic.Get("style", "publisher");
+  if (style == "rating") RatingCard(cr, pic);
+  else if (style == "developer") DeveloperLogo(cr, pic);
+  else PublisherLogo(cr, pic);
 }
 }  // namespace
 
