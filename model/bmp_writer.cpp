@@ -1,8 +1,7 @@
 // 16-bit bit-field BMP files and the transparent copy of a picture into a row buffer.
 #include "model/bmp_writer.h"
 
-#include <cstdio>
-#include <filesystem>
+#include "platform/core/files.h"
 
 namespace {
 
@@ -52,18 +51,7 @@ std::vector<uint8_t> EncodeBmp16(const SPixelImage& image) {
 
 bool WriteBmp16(const std::string& path, const SPixelImage& image) {
   std::vector<uint8_t> bytes = EncodeBmp16(image);
-  std::string temp = path + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fclose(f) == 0) && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return WriteFileReplacing(path, bytes.data(), bytes.size());
 }
 
 void BlitSpriteIntoBuffer(const SPixelImage& source, std::vector<uint8_t>& buffer, int stride, int bufferHeight,

@@ -15,6 +15,7 @@
 #include "model/photo.h"
 #include "model/player_stories.h"
 #include "model/text_format.h"
+#include "platform/core/files.h"
 
 namespace {
 
@@ -32,18 +33,7 @@ const char* const kMonthNames[12] = {"January", "February", "March",     "April"
                                      "July",    "August",   "September", "October", "November", "December"};
 
 bool WriteTextFile(const std::string& path, const std::string& text) {
-  std::string temp = path + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = (std::fclose(f) == 0) && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return WriteFileReplacing(path, text.data(), text.size());
 }
 
 class SPageWriter {
