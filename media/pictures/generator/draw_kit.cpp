@@ -61,6 +61,40 @@ void SpecOrigin(const SPictureSpec& pic, double& x, double& y) {
   in >> x >> comma >> y;
 }
 
+void Rect(cairo_t* cr, double x, double y, double w, double h, const SColour& c) {
+  SetColour(cr, c);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+}
+
+void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, const SColour& c) {
+  SetColour(cr, c);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_fill(cr);
+}
+
+void Poly(cairo_t* cr, std::initializer_list<double> xy, const SColour& c) {
+  auto it = xy.begin();
+  cairo_move_to(cr, it[0], it[1]);
+  for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, it[i], it[i + 1]);
+  cairo_close_path(cr);
+  SetColour(cr, c);
+  cairo_fill(cr);
+}
+
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const SColour& c) {
+  SetColour(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
 void RoundedRect(cairo_t* cr, const SBox& b, double radius) {
   radius = std::min({radius, b.w / 2, b.h / 2});
   if (radius <= 0) {

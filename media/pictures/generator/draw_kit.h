@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct SBox {
 bool ParseEdges(const std::string& text, double originX, double originY, SBox& box);
 // The pic's origin=x,y (the picture's screen position), 0,0 when absent.
 void SpecOrigin(const SPictureSpec& pic, double& x, double& y);
+
+// Filled shapes and a round-capped line in one colour, for the drawn photo components.
+void Rect(cairo_t* cr, double x, double y, double w, double h, const SColour& c);
+void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, const SColour& c);
+// A closed polygon from x, y pairs.
+void Poly(cairo_t* cr, std::initializer_list<double> xy, const SColour& c);
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const SColour& c);
 
 void RoundedRect(cairo_t* cr, const SBox& box, double radius);
 void FillVertical(cairo_t* cr, const SBox& box, const SColour& top, const SColour& bottom);

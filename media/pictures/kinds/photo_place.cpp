@@ -12,21 +12,6 @@ namespace {
 
 constexpr double kW = 165, kH = 132;
 
-void Rect(cairo_t* cr, double x, double y, double w, double h, const SColour& c) {
-  SetColour(cr, c);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_fill(cr);
-}
-
-void Poly(cairo_t* cr, std::initializer_list<double> xy, const SColour& c) {
-  auto it = xy.begin();
-  cairo_move_to(cr, it[0], it[1]);
-  for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, it[i], it[i + 1]);
-  cairo_close_path(cr);
-  SetColour(cr, c);
-  cairo_fill(cr);
-}
-
 void Disc(cairo_t* cr, double x, double y, double r, const SColour& c) {
   SetColour(cr, c);
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);

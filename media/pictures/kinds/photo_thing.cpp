@@ -14,40 +14,6 @@ constexpr double kW = 165, kH = 132;
 const SColour kBlack{0.08, 0.08, 0.1, 1};
 const SColour kWhite{1, 1, 1, 1};
 
-void Rect(cairo_t* cr, double x, double y, double w, double h, const SColour& c) {
-  SetColour(cr, c);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_fill(cr);
-}
-
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, const SColour& c) {
-  SetColour(cr, c);
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-  cairo_fill(cr);
-}
-
-void Poly(cairo_t* cr, std::initializer_list<double> xy, const SColour& c) {
-  auto it = xy.begin();
-  cairo_move_to(cr, it[0], it[1]);
-  for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, it[i], it[i + 1]);
-  cairo_close_path(cr);
-  SetColour(cr, c);
-  cairo_fill(cr);
-}
-
-void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const SColour& c) {
-  SetColour(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
-}
-
 void Plane(cairo_t* cr, double x, double y, const SColour& c, bool bomber) {
   Ellipse(cr, x, y, 26, 5, c);
   Poly(cr, {x - 4, y, x + 8, y, x - 8, y + (bomber ? 22 : 16), x - 14, y + (bomber ? 22 : 16)}, c.Darker(0.15));
