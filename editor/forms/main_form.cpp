@@ -141,7 +141,10 @@ void TfrmMain::BuildTitle() {
   // A label shows "&" as it is; the design's "&&" is one "&".
   lblSaveAndLaunch_ = new TClickableLabel("Save Stories & Launch The Game!", title);
   lblSaveAndLaunch_->setObjectName("lblSaveAndLaunch");
+  // Our stand-in face runs wider than the design's; a slightly narrower cut keeps the link inside the
+  // window at its place.
   QFont link = BaseFont();
+  link.setStretch(90);
   link.setUnderline(true);
   lblSaveAndLaunch_->setFont(link);
   lblSaveAndLaunch_->setStyleSheet("color: blue");
@@ -440,7 +443,8 @@ void TfrmMain::StateChanged() {
   lblStoryPreview_->setText(FromStored(wizard_.StoryPreview()));
 
   lblSaveAndLaunch_->setVisible(wizard_.GameLaunchAvailable());
-  imgLogo_->setEnabled(wizard_.GameLaunchAvailable());
+  // Without the game the logo only stops answering clicks (LaunchClick); it keeps its colours, which a
+  // disabled label would grey out.
   imgLogo_->setCursor(wizard_.GameLaunchAvailable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
   syncing_ = false;
 }
