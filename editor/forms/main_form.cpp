@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -548,6 +549,19 @@ void TfrmMain::LaunchClick() {
     showMinimized();
     Leave();
   }
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // A plain window has no default button of its own, so Enter is routed here.
+  if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled())
+    focused->click();
+  else if (btnNext_->isVisible() && btnNext_->isEnabled())
+    btnNext_->click();
+  event->accept();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

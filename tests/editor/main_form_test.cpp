@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -194,6 +195,25 @@ TEST_F(MainFormTest, EveryStepShowsItsTextsWholeAndApart) {
     check(4 + i);
     Find<QPushButton>("btnBack")->click();
   }
+}
+
+// Enter goes to Next, the default button, unless a button has the focus; in the story memo it is a line break.
+TEST_F(MainFormTest, EnterPressesNextOrTheFocusedButton) {
+  Open({"One"});
+  auto enter = [&](QWidget* target) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(target, &press);
+  };
+  enter(Find<QListWidget>("lbStoryList"));
+  ASSERT_EQ(form->Wizard().WizardStep(), 1);
+  QPlainTextEdit* story = Find<QPlainTextEdit>("memStory");
+  enter(story);
+  EXPECT_EQ(form->Wizard().WizardStep(), 1);
+  EXPECT_EQ(story->toPlainText(), "Body\n");
+  QPushButton* back = Find<QPushButton>("btnBack");
+  back->setFocus();
+  enter(back);
+  EXPECT_EQ(form->Wizard().WizardStep(), 0);
 }
 
 // The game's logo shows in its colours also when the game cannot be started from here.
