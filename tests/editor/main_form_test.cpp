@@ -27,8 +27,9 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "rv_editor_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: at exit Qt's own statics (the input devices a key event registers) may already be gone.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // The window with its dialogs answered by the test.
