@@ -83,6 +83,8 @@ void ApplySettings(SCompany* company, const SStartSettings& s) {
   company->price = s.price;
   company->perception = s.perception;
   company->fame = s.fame;
+  // The settings carry no readership factor; a new paper starts at normal readership, as in free play.
+  company->readershipFactor = 1.0f;
   company->currentIssue = nullptr;
   company->subversionBanWeeks = 0;
 }

@@ -32,6 +32,16 @@ const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 
+// The picture a layer shows: its large sprite's bitmap when it has one (an empty place shows one of two
+// generic pictures while its name holds only the second), else the picture named after the layer.
+std::string LayerPicture(const SPhoto& photo, int i) {
+  const SSprite* sprite = photo.largeSprites[i];
+  if (sprite && sprite->bitmap && !sprite->bitmap->name.empty()) return sprite->bitmap->name;
+  std::string name(photo.layerName[i], strnlen(photo.layerName[i], kPhotoLayerNameSize));
+  if (i == 2) name += " r";
+  return name;
+}
+
 bool WriteTextFile(const std::string& path, const std::string& text) {
   return WriteFileReplacing(path, text.data(), text.size());
 }
@@ -60,16 +70,14 @@ class SPageWriter {
     for (int i = 0; i < kPhotoLayers; ++i) joined += std::string(photo.layerName[i], strnlen(photo.layerName[i], kPhotoLayerNameSize));
     std::string fileName = SafeFileName(joined, "photo") + ".bmp";
     SPixelImage base;
-    if (!pictures_.GetPicture(photo.layerName[0], base) || base.width <= 0 || base.height <= 0) return {};
+    if (!pictures_.GetPicture(LayerPicture(photo, 0), base) || base.width <= 0 || base.height <= 0) return {};
     const int stride = BmpStride(base.width);
     std::vector<uint8_t> buffer(size_t(stride) * size_t(base.height), 0);
     for (int i = 0; i < kPhotoLayers; ++i) {
       if (photo.layerName[i][0] == 0) continue;
       SPixelImage layer;
-      std::string name(photo.layerName[i], strnlen(photo.layerName[i], kPhotoLayerNameSize));
-      if (i == 2) name += " r";
       if (i == 0) layer = base;
-      else if (!pictures_.GetPicture(name, layer)) continue;
+      else if (!pictures_.GetPicture(LayerPicture(photo, i), layer)) continue;
       BlitSpriteIntoBuffer(layer, buffer, stride, base.height, i == 2 ? 164 : 0);
     }
     SPixelImage merged;

@@ -226,16 +226,18 @@ void SLead::Load(SSaveReader& file, int companyIndex) {
   photos.clear();
   uint32_t count = 0;
   file.Count(count, kMaxPhotosOnFile, kPhotoRecordBytes);
+  // Recomposing the pictures on load must not change a photo's truth through the story's one-time bonus,
+  // nor use the bonus up. The flag still moves from photo to photo while they are composed, so loading
+  // makes the same draws as composing the photos one after another.
+  const uint8_t bonusUsed = storyText.photoBonusUsed;
   for (uint32_t i = 0; i < count && file.Ok(); ++i) {
     SPhotoPtr photo = SPhoto::LoadFromFile(file);
-    // Recomposing the picture on load must not give the story's one-time truth bonus again.
     const int32_t savedTruth = photo->truth;
-    const uint8_t bonusUsed = storyText.photoBonusUsed;
     photo->Compose(storyText);
     photo->truth = savedTruth;
-    storyText.photoBonusUsed = bonusUsed;
     photos.push_back(std::move(photo));
   }
+  storyText.photoBonusUsed = bonusUsed;
   for (int32_t* v : {&ratingA, &ratingB, &ratingC, &ratingD, &truth, &prevTruth, &prevRatingA, &prevRatingB,
                      &prevRatingC, &prevRatingD, &weeksLeft, &startDifficulty, &difficulty}) {
     *v = Sane(*v);

@@ -283,9 +283,10 @@ const char* OutcomePicture(const SRiskEventRow& row, int outcome) {
 SLead* DropRiskLead(SCompany& company) {
   SLead* lead = ChooseRiskLead(company, true);
   if (!lead) return nullptr;
-  if (lead->photographerAssigned)
-    for (SStaffMember* photographer : company.photographers)
-      if (photographer->lead == lead) photographer->Unassign();
+  // Every photographer on it, whatever the lead's flag says: a flag read from a save file may be stale, and the
+  // dropped lead is freed.
+  for (SStaffMember* photographer : company.photographers)
+    if (photographer->lead == lead) photographer->Unassign();
   for (SStaffMember* reporter : company.reporters)
     if (reporter->lead == lead) reporter->Unassign();
   company.leads.erase(std::remove(company.leads.begin(), company.leads.end(), lead), company.leads.end());

@@ -294,7 +294,8 @@ void SSentence::Format() {
     }
     length = FormatTemplate(templateText, words, blankCount, text, int(sizeof text));
   }
-  if (text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 32);
+  // Codes 97 to 127: the lower-case letters and the four signs and DEL after them.
+  if (text[0] >= 97 && text[0] <= 127) text[0] = char(text[0] - 32);
 }
 
 void SSentence::Save(SSaveWriter& file) const {

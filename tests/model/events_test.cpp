@@ -130,6 +130,16 @@ TEST_F(RiskEventTest, DroppingALeadFreesItsStaffAndSuingRaisesALawsuit) {
   EXPECT_EQ(p.photographers[0]->lead, nullptr);
   EXPECT_TRUE(gRiskEventHasSubject);
 
+  // A photographer on the lead is freed even when the lead's flag (as read from a file) says nobody is.
+  auto* stale = new SLead();
+  stale->Generate(-1);
+  p.leads.push_back(stale);
+  p.photographers[0]->AssignToLead(stale);
+  stale->photographerAssigned = 0;
+  Answer(2, 0);
+  EXPECT_TRUE(p.leads.empty());
+  EXPECT_EQ(p.photographers[0]->lead, nullptr);
+
   auto* other = new SLead();
   other->Generate(-1);
   p.leads.push_back(other);

@@ -70,6 +70,8 @@ TEST_F(Builders, ModeObjectSettingsAndPreResearch) {
   EXPECT_EQ(built->turn, 12u);
   SCompany* player = built->player;
   EXPECT_FLOAT_EQ(player->money, 12345.0f);
+  // Readership starts at normal, or the first issue's sales are scaled to nothing.
+  EXPECT_FLOAT_EQ(player->readershipFactor, 1.0f);
   EXPECT_EQ(player->sizeLevel, 2u);
   EXPECT_EQ(player->pages, 4);
   EXPECT_EQ(player->photographers.size(), 2u);
@@ -86,6 +88,7 @@ TEST_F(Builders, ModeObjectSettingsAndPreResearch) {
     EXPECT_EQ(c->reporters.size(), 2u);
     EXPECT_EQ(c->leads.size(), 5u);
     EXPECT_FLOAT_EQ(c->money, 999.0f);
+    EXPECT_FLOAT_EQ(c->readershipFactor, 1.0f);
   }
   // Applicants for size 2: photographer and reporter four times, then four reporters.
   EXPECT_EQ(built->applicants.size(), 12u);

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/bitmap.h"
+#include "engine/sprite.h"
 #include "model/bmp_writer.h"
 #include "model/html_export.h"
 #include "model/issue.h"
@@ -187,4 +189,29 @@ TEST_F(HtmlExportTest, ComposedPhotoMergesItsLayers) {
   EXPECT_EQ(uint8_t(bmp[top + 0]), 0x1F);
   EXPECT_EQ(uint8_t(bmp[top + 2]), 0x34);
   EXPECT_NE(ReadAll(r.pagePath).find("<img src='widepink.._obj.bmp'>"), std::string::npos);
+}
+
+TEST_F(HtmlExportTest, ComposedPhotoTakesThePictureItsSpriteShows) {
+  // An empty place is named "generic2" but may show "generic1": the export merges what the sprite shows.
+  SIssue issue(0, 2, 1.0f);
+  SLead lead;
+  lead.Generate(-1);
+  auto photo = std::make_shared<SPhoto>();
+  for (auto& name : photo->layerName) name[0] = 0;
+  std::snprintf(photo->layerName[0], kPhotoLayerNameSize, "%s", "generic2");
+  SBitmap shown;
+  shown.name = "wide";
+  photo->largeSprites[0] = CreateSpriteFromBitmap(&shown, 0, 0);
+  lead.photos.clear();
+  lead.photos.push_back(photo);
+  lead.selectedPhoto = 0;
+  lead.userStoryIndex = -1;
+  issue.PlaceStory(&lead, 0);
+  STinyPictures pictures;
+  SHtmlExportResult r = ExportIssueAsHtml(root.string(), "Paper", issue, pictures, std::time(nullptr));
+  delete photo->largeSprites[0];
+  photo->largeSprites[0] = nullptr;
+  const fs::path merged = fs::path(r.folder) / "generic2.bmp";
+  ASSERT_TRUE(fs::exists(merged));
+  EXPECT_EQ(ReadAll(merged).size(), 70u + 2u * 332u);  // the 165-pixel picture, not the 4-pixel "generic2"
 }

@@ -13,6 +13,7 @@
 #include "model/lead.h"
 #include "model/staff_member.h"
 #include "model/word_file.h"
+#include "platform/core/random.h"
 
 namespace {
 
@@ -124,6 +125,44 @@ TEST_F(Records, LeadDropsPlayerStoryIndexTheStoreLacks) {
   copy.Load(r, kPlayerIndex);
   EXPECT_EQ(copy.userStoryIndex, -1);
   delete lead;
+}
+
+// Loading recomposes each photo's picture: the same draws as composing the photos in turn from the story
+// text as saved, while the photos' truth and the story's unused bonus stay as they were.
+TEST_F(Records, LeadLoadComposesPhotosWithTheirDrawsButKeepsTruthAndBonus) {
+  bool bonusHitOnLoad = false;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SLead lead;
+    lead.Generate(kPlayerIndex);
+    lead.photos.clear();
+    for (int i = 0; i < 3; ++i) {
+      auto photo = std::make_shared<SPhoto>();
+      photo->truth = 10 * i;
+      lead.photos.push_back(photo);
+    }
+    lead.storyText.photoBonusUsed = 0;
+    SSaveWriter w;
+    lead.Save(w, kPlayerIndex);
+
+    SRand(seed);
+    const uint32_t start = GetRandState();
+    SStoryText text = lead.storyText;
+    SPhoto reference[3];
+    for (SPhoto& photo : reference) photo.Compose(text);
+    const uint32_t expected = GetRandState();
+    bonusHitOnLoad = bonusHitOnLoad || text.photoBonusUsed;
+
+    SetRandState(start);
+    SLead copy;
+    SSaveReader r(w.Data());
+    copy.Load(r, kPlayerIndex);
+    ASSERT_TRUE(r.Ok());
+    EXPECT_EQ(GetRandState(), expected) << "seed " << seed;
+    ASSERT_EQ(copy.photos.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(copy.photos[size_t(i)]->truth, 10 * i);
+    EXPECT_EQ(copy.storyText.photoBonusUsed, 0);
+  }
+  EXPECT_TRUE(bonusHitOnLoad);
 }
 
 TEST_F(Records, StaffMemberLayout) {

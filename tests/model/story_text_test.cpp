@@ -107,6 +107,9 @@ TEST(SentenceFormat, BlanksCapitalisationAndLimits) {
       {"%d %n %x %s %", 1, "%d %n %x w0 %"},  // never a printf format
       {"%s %s %s", 1, "W0  "},                 // a blank without a word is empty
       {"Zebra %s", 1, "Zebra w0"},
+      {"{x} %s", 1, "[x} w0"},  // every code from 97 to 127 is lowered by 32
+      {"~ tilde", 0, "^ tilde"},
+      {"\x7f", 0, "_"},
   };
   for (auto& c : cases) {
     SSentence s;
