@@ -32,7 +32,8 @@ bool ReadBitmapWrapper(const STypeDescriptor&, void* object, SBundle& bundle, ui
   wrapper->keyByte2 = static_cast<int8_t>(bundle.ReadU8());
   if (bundle.ReadFailed()) return false;
   if (width < 1 || height < 1 || width > kMaxBitmapSide || height > kMaxBitmapSide) return false;
-  if (static_cast<uint64_t>(byteSize) != static_cast<uint64_t>(width) * 2 * height) return false;
+  // Rows may be padded (pitch = byteSize / height), but never shorter than the pixels of a row.
+  if (static_cast<uint64_t>(byteSize) < static_cast<uint64_t>(width) * 2 * height) return false;
   if (static_cast<int64_t>(byteSize) > bundle.Remaining()) return false;
   wrapper->width = static_cast<int>(width);
   wrapper->height = static_cast<int>(height);

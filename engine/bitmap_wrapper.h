@@ -26,7 +26,7 @@ struct SBitmapWrapper {
 constexpr int kMaxBitmapSide = 4096;
 
 // Reads the payload. The header is checked before anything is allocated: width and height from 1 to
-// kMaxBitmapSide, byte size exactly width x 2 x height, and the pixels inside the file (also when only
+// kMaxBitmapSide, byte size at least width x 2 x height (rows may be padded), and the pixels inside the file (also when only
 // the header is read, so a registered bitmap can always be brought in).
 bool ReadBitmapWrapper(const STypeDescriptor& type, void* object, SBundle& bundle, uint32_t flags);
 

@@ -148,6 +148,32 @@ TEST_F(BitmapCache, PinningAndUnpinningGivesEveryReferenceBack) {
   EXPECT_EQ(cache->Find("gamma")->refCount, 1);
 }
 
+TEST_F(BitmapCache, PaddedRowsUploadByTheirPitch) {
+  // A 4 x 2 picture whose width is then given as 3: 8 bytes a row, the last pixel of each row padding.
+  SBundlePicture picture = TestPicture("padded", 4, 2, 0);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<uint16_t>(0x100 + i);
+  SBundleWriter writer;
+  ASSERT_TRUE(writer.Add(picture));
+  std::vector<uint8_t> bytes = writer.Bytes();
+  const size_t entry = bytes[16] | bytes[17] << 8 | bytes[18] << 16 | static_cast<size_t>(bytes[19]) << 24;
+  bytes[entry + 3 + bytes[entry + 1]] = 3;  // low byte of the width
+  LoadBytes(bytes);
+  SBitmap* padded = cache->Acquire("padded", true);
+  ASSERT_NE(padded, nullptr);
+  EXPECT_EQ(padded->width, 3);
+  EXPECT_EQ(padded->pitch, 8);
+  ASSERT_NE(padded->surface, nullptr);
+  EXPECT_EQ(padded->surface->PixelAt(0, 0), 0x100);
+  EXPECT_EQ(padded->surface->PixelAt(2, 0), 0x102);
+  EXPECT_EQ(padded->surface->PixelAt(0, 1), 0x104);
+  EXPECT_EQ(padded->surface->PixelAt(2, 1), 0x106);
+  // Back to memory and up again keeps the rows apart.
+  cache->Release(padded);
+  EXPECT_EQ(padded->state, InMemory);
+  cache->Acquire("padded", true);
+  EXPECT_EQ(padded->surface->PixelAt(0, 1), 0x104);
+}
+
 TEST_F(BitmapCache, TheFirstBundleOfANameHolds) {
   SBitmap* alpha = cache->Acquire("alpha", true);
   LoadPictures({TestPicture("alpha", 1, 1, 0x7777), TestPicture("gamma", 1, 1, 0x7777), TestPicture("omega", 1, 1, 0x7777)});

@@ -182,7 +182,15 @@ TEST_F(BundleTest, DamagedBundlesFailEntryByEntry) {
       {"width 0", [](auto& b) { PutU32(b, PayloadOffset(b, 0), 0); }, 3, {"second", "third"}},
       {"byte size not width x 2 x height", [](auto& b) { PutU32(b, PayloadOffset(b, 0) + 8, 12); }, 3,
        {"second", "third"}},
-      {"rows of another pitch", [](auto& b) { PutU32(b, PayloadOffset(b, 0), 3); }, 3, {"second", "third"}},
+      {"padded rows: 8 bytes a row for 3 pixels", [](auto& b) { PutU32(b, PayloadOffset(b, 0), 3); }, 3,
+       {"first", "second", "third"}},
+      {"rows shorter than their pixels",
+       [](auto& b) {
+         PutU32(b, PayloadOffset(b, 0), 4);
+         PutU32(b, PayloadOffset(b, 0) + 4, 2);
+         PutU32(b, PayloadOffset(b, 0) + 8, 12);
+       },
+       3, {"second", "third"}},
       {"huge sizes that multiply past 32 bits",
        [](auto& b) {
          PutU32(b, PayloadOffset(b, 0), 0x80000000u);

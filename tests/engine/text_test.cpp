@@ -31,6 +31,18 @@ TEST(TextFormat, GroupsInThreesWithoutTheLocale) {
   EXPECT_EQ(FormatMoney(2e9f), "$2,000,000,000.00");
 }
 
+// The 21 colours as COLORREF values (0x00BBGGRR), and how they reach the 16-bit display.
+TEST(TextPalette, HoldsTheGamesColours) {
+  const uint32_t expected[kTextColourCount] = {
+      0x000000, 0x0000FF, 0x00FF00, 0x8000FF, 0xFF0000, 0x80FFFF, 0x0080FF, 0xC0C0C0, 0x80FF80, 0xFF8080, 0xFFFFFF,
+      0x000000, 0x3188BF, 0x31BCBF, 0x37BF87, 0xBF3337, 0xBF8537, 0xB3BF31, 0xBF33A0, 0x9A30BF, 0x3130BF,
+  };
+  for (int i = 0; i < kTextColourCount; ++i) EXPECT_EQ(gTextPalette[i], expected[i]) << i;
+  EXPECT_EQ(PaletteColour565(1), 0xF800);  // 0x0000FF is pure red
+  EXPECT_EQ(PaletteColour565(4), 0x001F);  // 0xFF0000 is pure blue
+  EXPECT_EQ(PaletteColour565(9), 0x841F);  // light blue: red and green 0x80, blue 0xFF
+}
+
 class Text : public testing::Test {
  protected:
   Text() {
