@@ -481,6 +481,7 @@ std::optional<std::string> TfrmMain::AskPhotoFile() {
   QFileDialog dialog(this, "Open");
   dialog.setObjectName("odFindPhoto");
   dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);  // the filter's own words, as designed
   dialog.setNameFilter(FilterToQt(texts::kPhotoFilter));
   dialog.setDefaultSuffix(QString(texts::kPhotoExtension).mid(1));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -492,6 +493,7 @@ std::optional<std::string> TfrmMain::AskSaveStorySet(const std::string& folder) 
   dialog.setObjectName("dlgSave");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the wizard asks itself
+  dialog.setOption(QFileDialog::HideNameFilterDetails);  // the filter's own words, as designed
   dialog.setNameFilter(FilterToQt(texts::kStoryFilter));
   dialog.setDefaultSuffix(QString(texts::kStoryExtension).mid(1));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -502,6 +504,7 @@ std::optional<std::string> TfrmMain::AskOpenStorySet(const std::string& folder) 
   QFileDialog dialog(this, "Open", QString::fromLocal8Bit(folder.c_str()));
   dialog.setObjectName("dlgOpen");
   dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);  // the filter's own words, as designed
   dialog.setNameFilter(FilterToQt(texts::kStoryFilter));
   dialog.setDefaultSuffix(QString(texts::kStoryExtension).mid(1));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

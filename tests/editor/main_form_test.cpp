@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "editor/core/story_file.h"
 #include "editor/forms/main_form.h"
@@ -215,6 +218,41 @@ TEST_F(MainFormTest, EnterPressesNextOrTheFocusedButton) {
   back->setFocus();
   enter(back);
   EXPECT_EQ(form->Wizard().WizardStep(), 0);
+}
+
+// The file dialogs show the filter texts as the design words them, and the story-set ones start in the
+// user-content folder with ".rv" as their extension.
+TEST_F(MainFormTest, FileDialogsShowTheirFiltersAndStartingFolder) {
+  Open({});
+  struct Seen {
+    QString filter, folder, suffix;
+  };
+  auto look = [&](auto ask) {
+    Seen seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+          if (auto* combo = d->findChild<QComboBox*>("fileTypeCombo")) seen.filter = combo->currentText();
+          seen.folder = d->directory().absolutePath();
+          seen.suffix = d->defaultSuffix();
+          d->reject();
+        }
+    });
+    poll.start(10);
+    EXPECT_FALSE(ask().has_value());
+    return seen;
+  };
+  Seen save = look([&] { return form->AskSaveStorySet(contentFolder); });
+  EXPECT_EQ(save.filter.toStdString(), "Rumorvale Stories (*.rv)");
+  EXPECT_EQ(save.folder.toStdString(), contentFolder);
+  EXPECT_EQ(save.suffix.toStdString(), "rv");
+  Seen open = look([&] { return form->AskOpenStorySet(contentFolder); });
+  EXPECT_EQ(open.filter.toStdString(), "Rumorvale Stories (*.rv)");
+  EXPECT_EQ(open.folder.toStdString(), contentFolder);
+  Seen photo = look([&] { return form->AskPhotoFile(); });
+  EXPECT_EQ(photo.filter.toStdString(), "JPEG Images, (*.jpg), Bitmaps (*.bmp)");
+  EXPECT_EQ(photo.suffix.toStdString(), "bmp");
 }
 
 // The game's logo shows in its colours also when the game cannot be started from here.
