@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(inkforge::texts::kCaption);
-  QApplication::setApplicationDisplayName(inkforge::texts::kCaption);
+  // No display name: Qt would append it to every window title ("Save Changes?", "About Rumorvale").
   QApplication::setQuitOnLastWindowClosed(false);  // the window's own close path ends the program
 
   inkforge::TEditorSetup setup;

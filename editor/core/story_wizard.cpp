@@ -235,11 +235,11 @@ void TStoryWizard::TextChanged(bool headline, const std::string& text) {
 void TStoryWizard::edtHeadlineTextChange(const std::string& text) { TextChanged(true, text); }
 void TStoryWizard::memStoryChange(const std::string& text) { TextChanged(false, text); }
 
-void TStoryWizard::CheckPhotoChoice(TPhotoChoice choice) {
-  if (photoChoice_ == choice) return;
+bool TStoryWizard::CheckPhotoChoice(TPhotoChoice choice) {
+  if (photoChoice_ == choice) return true;
   photoChoice_ = choice;
-  if (choice == TPhotoChoice::ImportPhoto) rbImportPhotoClick();
   if (choice == TPhotoChoice::ExistingPhoto) rbExistingPhotoClick();
+  return choice != TPhotoChoice::ImportPhoto || rbImportPhotoClick();
 }
 
 void TStoryWizard::SetPhotoChoice(TPhotoChoice choice) {
@@ -247,12 +247,11 @@ void TStoryWizard::SetPhotoChoice(TPhotoChoice choice) {
   view_.StateChanged();
 }
 
-void TStoryWizard::rbImportPhotoClick() {
-  if (suppressPhotoClick_) return;
-  if (NamesExistingFile(photoFile_))
-    LoadPhotoFile();
-  else
-    btnLoadPhotoClick();
+bool TStoryWizard::rbImportPhotoClick() {
+  if (suppressPhotoClick_) return true;
+  if (NamesExistingFile(photoFile_)) return LoadPhotoFile();
+  btnLoadPhotoClick();
+  return true;
 }
 
 void TStoryWizard::btnLoadPhotoClick() {
@@ -263,16 +262,19 @@ void TStoryWizard::btnLoadPhotoClick() {
   view_.StateChanged();
 }
 
-void TStoryWizard::LoadPhotoFile() {
-  CheckPhotoChoice(TPhotoChoice::ImportPhoto);
+bool TStoryWizard::LoadPhotoFile() {
+  // Checking the import choice may already have loaded this file; a failure there ends this load too, so
+  // the player sees its message once.
+  if (!CheckPhotoChoice(TPhotoChoice::ImportPhoto)) return false;
   auto picture = std::make_shared<TPicture>();
   std::string error = LoadPictureFile(photoFile_, *picture);
   if (!error.empty()) {
     view_.ShowError(error);  // the images keep what they showed
-    return;
+    return false;
   }
   largePhoto_ = picture;
   smallPhoto_ = picture;
+  return true;
 }
 
 void TStoryWizard::rbExistingPhotoClick() {

@@ -114,11 +114,12 @@ class TStoryWizard {
   void LoadStoryIntoEditor();
   void ClearEditor();
   void rbEditExistingClick();
-  void rbImportPhotoClick();
+  bool rbImportPhotoClick();
   void rbExistingPhotoClick();
-  void LoadPhotoFile();
+  bool LoadPhotoFile();
   void CheckStartChoice(TStartChoice choice);
-  void CheckPhotoChoice(TPhotoChoice choice);
+  // False when the choice's click action tried to load a picture and failed (already reported).
+  bool CheckPhotoChoice(TPhotoChoice choice);
   void UpdateNextFromTexts();
   void TextChanged(bool headline, const std::string& text);
   void ReportCap(const TStoryFileResult& result);

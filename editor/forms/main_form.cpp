@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,7 +142,10 @@ void TfrmMain::BuildTitle() {
   // A label shows "&" as it is; the design's "&&" is one "&".
   lblSaveAndLaunch_ = new TClickableLabel("Save Stories & Launch The Game!", title);
   lblSaveAndLaunch_->setObjectName("lblSaveAndLaunch");
+  // Our stand-in face runs wider than the design's; a slightly narrower cut keeps the link inside the
+  // window at its place.
   QFont link = BaseFont();
+  link.setStretch(90);
   link.setUnderline(true);
   lblSaveAndLaunch_->setFont(link);
   lblSaveAndLaunch_->setStyleSheet("color: blue");
@@ -440,7 +444,8 @@ void TfrmMain::StateChanged() {
   lblStoryPreview_->setText(FromStored(wizard_.StoryPreview()));
 
   lblSaveAndLaunch_->setVisible(wizard_.GameLaunchAvailable());
-  imgLogo_->setEnabled(wizard_.GameLaunchAvailable());
+  // Without the game the logo only stops answering clicks (LaunchClick); it keeps its colours, which a
+  // disabled label would grey out.
   imgLogo_->setCursor(wizard_.GameLaunchAvailable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
   syncing_ = false;
 }
@@ -544,6 +549,19 @@ void TfrmMain::LaunchClick() {
     showMinimized();
     Leave();
   }
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // A plain window has no default button of its own, so Enter is routed here.
+  if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled())
+    focused->click();
+  else if (btnNext_->isVisible() && btnNext_->isEnabled())
+    btnNext_->click();
+  event->accept();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

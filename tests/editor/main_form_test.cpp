@@ -1,8 +1,11 @@
 // The main window on the offscreen platform: layout, the widgets' change path, and the save on close.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -24,8 +27,9 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "rv_editor_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: at exit Qt's own statics (the input devices a key event registers) may already be gone.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // The window with its dialogs answered by the test.
@@ -142,6 +146,85 @@ TEST_F(MainFormTest, ClosingAsksAndSaves) {
   TStoryFileResult saved = ReadStoryFile(contentFolder + "/userdata.rv");
   ASSERT_EQ(saved.items.size(), 1u);
   EXPECT_EQ(saved.items[0].text, "Two");
+}
+
+// On every step each visible text (labels, choices, the launch link) shows whole: inside the window, not cut
+// by its own box, and clear of its neighbours.
+TEST_F(MainFormTest, EveryStepShowsItsTextsWholeAndApart) {
+  dir.Write("app-paths.conf", "Rumorvale=/bin/sh\n");  // the launch link shows
+  Open({"First", "Second"});
+  const QRect window = form->rect();
+  auto check = [&](int step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    std::vector<std::pair<QWidget*, QRect>> texts;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(form.get())) continue;
+      auto* label = qobject_cast<QLabel*>(w);
+      auto* button = qobject_cast<QAbstractButton*>(w);
+      bool text = (label && !label->text().isEmpty()) || qobject_cast<QRadioButton*>(w);
+      if (!text && !button) continue;
+      QRect r(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+      std::string name = (w->objectName().isEmpty() ? (label ? label->text() : button->text()) : w->objectName())
+                             .toStdString();
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(window.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+      if (label && label->wordWrap()) {
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+      } else if (text) {
+        EXPECT_LE(w->sizeHint().width(), w->width());
+        texts.emplace_back(w, r);
+      }
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+            << texts[i].first->objectName().toStdString() << " / " << texts[j].first->objectName().toStdString();
+  };
+  check(0);
+  Find<QPushButton>("btnNext")->click();
+  for (int step = 1; step <= 3; ++step) {
+    check(step);
+    if (step < 3) Find<QPushButton>("btnNext")->click();
+  }
+  Find<QPushButton>("btnBack")->click();
+  Find<QPushButton>("btnBack")->click();
+  Find<QPushButton>("btnBack")->click();
+  const char* choices[] = {"rbExportStories", "rbImportStories", "rbDeleteExisting"};
+  for (int i = 0; i < 3; ++i) {
+    Find<QRadioButton>(choices[i])->click();
+    Find<QPushButton>("btnNext")->click();
+    check(4 + i);
+    Find<QPushButton>("btnBack")->click();
+  }
+}
+
+// Enter goes to Next, the default button, unless a button has the focus; in the story memo it is a line break.
+TEST_F(MainFormTest, EnterPressesNextOrTheFocusedButton) {
+  Open({"One"});
+  auto enter = [&](QWidget* target) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(target, &press);
+  };
+  enter(Find<QListWidget>("lbStoryList"));
+  ASSERT_EQ(form->Wizard().WizardStep(), 1);
+  QPlainTextEdit* story = Find<QPlainTextEdit>("memStory");
+  enter(story);
+  EXPECT_EQ(form->Wizard().WizardStep(), 1);
+  EXPECT_EQ(story->toPlainText(), "Body\n");
+  QPushButton* back = Find<QPushButton>("btnBack");
+  back->setFocus();
+  enter(back);
+  EXPECT_EQ(form->Wizard().WizardStep(), 0);
+}
+
+// The game's logo shows in its colours also when the game cannot be started from here.
+TEST_F(MainFormTest, LogoKeepsItsColoursWithoutTheGame) {
+  Open({});
+  QWidget* logo = Find<QWidget>("imgLogo");
+  QImage shot = logo->grab().toImage();
+  QColor c = shot.pixelColor(2, 2);  // the red ground, clear of the name
+  EXPECT_GT(c.red(), c.green() + 60);
+  EXPECT_FALSE(Find<QLabel>("lblSaveAndLaunch")->isVisible());
 }
 
 TEST(Splash, FirstClickSkipsToTheSecondLogoForAFullTwoSeconds) {

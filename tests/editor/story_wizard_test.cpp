@@ -306,6 +306,14 @@ TEST_F(WizardTest, BadPictureKeepsTheImages) {
   EXPECT_EQ(wizard.PhotoFile(), dir.File("bad.jpg"));
   EXPECT_EQ(wizard.PhotoChoice(), TPhotoChoice::ImportPhoto);
   EXPECT_EQ(wizard.WizardStep(), 2);
+  // From the game-supplied choice the load runs through the import choice's click: the failure is still
+  // reported once and stops the load.
+  wizard.SetPhotoChoice(TPhotoChoice::ExistingPhoto);
+  view.photoAnswers.push_back(dir.File("bad.jpg"));
+  wizard.btnLoadPhotoClick();
+  EXPECT_EQ(view.errors.size(), 2u);
+  EXPECT_EQ(wizard.PhotoChoice(), TPhotoChoice::ImportPhoto);
+  EXPECT_FALSE(wizard.LargePhoto());
 }
 
 TEST_F(WizardTest, DeleteKeepsOrderAndAValidSelection) {
