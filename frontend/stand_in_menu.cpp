@@ -8,6 +8,7 @@
 #include "engine/shell.h"
 #include "engine/sound.h"
 #include "engine/sound_names.h"
+#include "engine/text.h"
 
 namespace {
 constexpr uint16_t Rgb565(int r, int g, int b) {
@@ -43,11 +44,14 @@ void SStandInMenuScreen::Run(double dt) {
 
   const SRect& q = kQuitRect;
   FillRect(q.left, q.top, q.right + 1, q.bottom + 1, IsMouseInRect(&q, false) ? kButtonRoll : kButton);
-  // A cross on the button: it ends the program.
-  for (int i = 0; i < 24; ++i) {
-    FillRect(388 + i, 428 + i, 392 + i, 432 + i, kWhite);
-    FillRect(408 - i, 428 + i, 412 - i, 432 + i, kWhite);
-  }
+  DrawTextInRect("RUMORVALE", SRect{100, 80, 700, 170}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, kTextWhite,
+                 kTransparentBackground);
+  DrawTextInRect("The city's boldest tabloid", SRect{100, 160, 700, 200}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 1,
+                 kTextWhite, kTransparentBackground);
+  DrawTextInRect("The newsroom is still being built.", SRect{100, 300, 700, 340},
+                 DT_CENTER | DT_VCENTER | DT_SINGLELINE, 1, kTextWhite, kTransparentBackground);
+  DrawTextInRect("Quit", SRect{q.left, q.top, q.right + 1, q.bottom + 1}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 3,
+                 kTextWhite, kTransparentBackground);
 
   if (WasRectClicked(0, &kQuitRect, false, "media\\sfx\\switch.wav") || WasKeyPressed(kScanEscape))
     gQuitRequested = 1;

@@ -295,7 +295,8 @@ void SSentence::Format() {
     length = FormatTemplate(templateText, words, blankCount, text, int(sizeof text));
   }
   // Codes 97 to 127: the lower-case letters and the four signs and DEL after them.
-  if (text[0] >= 97 && text[0] <= 127) text[0] = char(text[0] - 32);
+  const auto first = static_cast<unsigned char>(text[0]);
+  if (first >= 97 && first <= 127) text[0] = char(first - 32);
 }
 
 void SSentence::Save(SSaveWriter& file) const {
