@@ -207,6 +207,7 @@ void TfrmMain::BuildPanels() {
   edtHeadlineText_->setFont(QFont("Liberation Sans", 12));
   edtHeadlineText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edtHeadlineText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edtHeadlineText_->setTabChangesFocus(true);  // Tab goes on to the story, as in any form; no tab characters
   MakeLabel(p, "My Story", 24, 72);
   lblNumCharsStory_ = new QLabel(p);
   lblNumCharsStory_->setObjectName("lblNumCharsStory");
@@ -215,6 +216,7 @@ void TfrmMain::BuildPanels() {
   memStory_ = new QPlainTextEdit(p);
   memStory_->setObjectName("memStory");
   memStory_->setGeometry(32, 88, 593, 233);
+  memStory_->setTabChangesFocus(true);
   btnSpellCheck_ = new QPushButton("&Spell Check", p);
   btnSpellCheck_->setObjectName("btnSpellCheck");
   btnSpellCheck_->setGeometry(520, 328, 107, 25);

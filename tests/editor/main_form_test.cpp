@@ -202,6 +202,7 @@ TEST_F(MainFormTest, EveryStepShowsItsTextsWholeAndApart) {
 }
 
 // Enter goes to Next, the default button, unless a button has the focus; in the story memo it is a line break.
+// Tab in the two memos moves the focus, as in the rest of the form.
 TEST_F(MainFormTest, EnterPressesNextOrTheFocusedButton) {
   Open({"One"});
   auto enter = [&](QWidget* target) {
@@ -213,6 +214,12 @@ TEST_F(MainFormTest, EnterPressesNextOrTheFocusedButton) {
   QPlainTextEdit* story = Find<QPlainTextEdit>("memStory");
   enter(story);
   EXPECT_EQ(form->Wizard().WizardStep(), 1);
+  EXPECT_EQ(story->toPlainText(), "Body\n");
+  // Tab moves on and types nothing.
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+  QApplication::sendEvent(Find<QPlainTextEdit>("edtHeadlineText"), &tab);
+  QApplication::sendEvent(story, &tab);
+  EXPECT_EQ(form->Wizard().HeadlineText(), "One");
   EXPECT_EQ(story->toPlainText(), "Body\n");
   QPushButton* back = Find<QPushButton>("btnBack");
   back->setFocus();
