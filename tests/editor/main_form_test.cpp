@@ -203,7 +203,7 @@ TEST_F(MainFormTest, EveryStepShowsItsTextsWholeAndApart) {
 
 // Enter goes to Next, the default button, unless a button has the focus; in the story memo it is a line break.
 // Tab in the two memos moves the focus, as in the rest of the form.
-TEST_F(MainFormTest, EnterPressesNextOrTheFocusedButton) {
+TEST_F(MainFormTest, EnterPressesNextAndTabMovesOn) {
   Open({"One"});
   auto enter = [&](QWidget* target) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
