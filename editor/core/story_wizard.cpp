@@ -40,6 +40,8 @@ void TStoryWizard::FormCreate(const std::string& userContentFolder, const TAppPa
     for (TStoryItem& item : result.items) storyList_.push_back(std::move(item));
     error = result.error;
     ReportCap(result);
+    // Writing the list back would drop the stories that were not read.
+    userContentIncomplete_ = !result.error.empty() || result.capped;
   }
   if (!error.empty()) view_.ShowError(error);
   if (!storyList_.empty())
@@ -401,6 +403,10 @@ void TStoryWizard::btnLoadImportsClick() {
 
 bool TStoryWizard::SaveAllStories() {
   if (!view_.AskYesNo(texts::kSaveTitle, texts::kSaveQuestion)) return true;
+  if (userContentIncomplete_) {
+    view_.ShowError(texts::kUserContentNotReplaced);
+    return false;
+  }
   std::vector<const TStory*> all;
   for (const TStoryItem& item : storyList_) all.push_back(item.story.get());
   std::string error = WriteStoryFile(userContentFile_, all);

@@ -147,6 +147,7 @@ class TStoryWizard {
   int editedStoryIndex_ = -1;
   bool suppressPhotoClick_ = false;
   std::string userContentFolder_, userContentFile_;
+  bool userContentIncomplete_ = false;  // the file at start-up was not read whole
   std::string gameExePath_, spellEnginePath_;
   bool gameLaunchAvailable_ = false, spellCheckAvailable_ = false;
   std::unique_ptr<TSpellClient> spell_;

@@ -30,6 +30,8 @@ inline constexpr const char* kCappedPrefix = "Only the first ";
 inline constexpr const char* kCappedSuffix = " stories of this file were read.";
 inline constexpr const char* kExportOverUserContent =
     "Your own stories file cannot be used for an export. Please choose another file name.";
+inline constexpr const char* kUserContentNotReplaced =
+    "Not all of your stories could be read when Inkforge started, so your stories file was not replaced.";
 inline constexpr const char* kReplaceTitle = "Replace File?";
 inline constexpr const char* kReplaceQuestion = "The file already exists. Do you want to replace it?";
 inline constexpr const char* kSpellStartFailed = "The spell checker could not be started.";

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "editor/core/story_file.h"
@@ -425,6 +426,21 @@ TEST_F(WizardTest, SaveQuestionDecidesWhatIsWritten) {
   view.yesNoAnswers = {true};
   EXPECT_TRUE(wizard.SaveAllStories());
   EXPECT_EQ(ReadStoryFile(UserFile()).items.size(), 1u);
+}
+
+TEST_F(WizardTest, AFileNotReadWholeIsNeverReplaced) {
+  // One record more than one file may give: the last one is not read, so saving would lose it.
+  {
+    std::ofstream create(UserFile(), std::ios::binary);
+  }
+  std::filesystem::resize_file(UserFile(), (kMaxStoriesPerFile + 1) * sizeof(TStoryRecord));
+  const auto size = std::filesystem::file_size(UserFile());
+  Start(0);
+  EXPECT_EQ(wizard.StoryList().size(), kMaxStoriesPerFile);
+  view.yesNoAnswers = {true};
+  EXPECT_FALSE(wizard.SaveAllStories());
+  EXPECT_EQ(view.errors.back(), texts::kUserContentNotReplaced);
+  EXPECT_EQ(std::filesystem::file_size(UserFile()), size);
 }
 
 TEST_F(WizardTest, BadUserContentFileStillRunsTheLookUps) {
