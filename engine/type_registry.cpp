@@ -21,8 +21,11 @@ STypeRegistry::~STypeRegistry() {
   if (gTypeRegistry == this) gTypeRegistry = nullptr;
 }
 
-const STypeDescriptor* STypeRegistry::Register(const char* name, int size, STypeConstruct construct,
-                                               STypeReader reader, STypeWriter writer, STypeDestroy destroy) {
+namespace {
+
+// A new descriptor with the next id; raw values are read and written as they are unless told otherwise.
+STypeDescriptor* NewTypeDescriptor(const char* name, int size, STypeConstruct construct, STypeReader reader,
+                                   STypeWriter writer, STypeDestroy destroy) {
   auto* type = new STypeDescriptor;
   type->id = gNextTypeId++;
   type->name = name;
@@ -31,6 +34,14 @@ const STypeDescriptor* STypeRegistry::Register(const char* name, int size, SType
   type->reader = reader ? reader : ReadRawValue;
   type->writer = writer ? writer : WriteRawValue;
   type->destroy = destroy;
+  return type;
+}
+
+}  // namespace
+
+const STypeDescriptor* STypeRegistry::Register(const char* name, int size, STypeConstruct construct,
+                                               STypeReader reader, STypeWriter writer, STypeDestroy destroy) {
+  STypeDescriptor* type = NewTypeDescriptor(name, size, construct, reader, writer, destroy);
   types_.push_back(type);
   return type;
 }
@@ -79,14 +90,8 @@ STypeRegistry* GetTypeRegistry() {
 
 const STypeDescriptor* RegisterBundleType(const char* name, int size, STypeConstruct construct,
                                           STypeReader reader, STypeWriter writer, STypeDestroy destroy) {
-  auto* type = new STypeDescriptor;
-  type->id = gNextTypeId++;
-  type->name = name;
-  type->size = size;
-  type->construct = construct;
-  type->reader = reader ? reader : ReadRawValue;
-  type->writer = writer ? writer : WriteRawValue;
-  type->destroy = destroy;
+  // The id is taken before the registry is first built, so the bitmap type keeps id 0.
+  STypeDescriptor* type = NewTypeDescriptor(name, size, construct, reader, writer, destroy);
   return GetTypeRegistry()->Append(type);
 }
 
