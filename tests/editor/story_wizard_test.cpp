@@ -13,33 +13,11 @@
 #include "editor/core/wizard_texts.h"
 #include "tests/editor/fake_wizard_view.h"
 #include "tests/editor/temp_folder.h"
+#include "tests/editor/test_bmp.h"
 
 using namespace inkforge;
 
 namespace {
-
-// A 24-bit BMP of one colour.
-std::string SolidBmp(int w, int h, uint32_t rgb) {
-  int stride = (w * 3 + 3) / 4 * 4;
-  std::string b(54 + stride * h, '\0');
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  b[0] = 'B', b[1] = 'M';
-  put32(2, static_cast<uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(w));
-  put32(22, static_cast<uint32_t>(h));
-  b[26] = 1, b[28] = 24;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      size_t at = 54 + static_cast<size_t>(y) * stride + x * 3;
-      b[at] = static_cast<char>(rgb & 0xFF), b[at + 1] = static_cast<char>((rgb >> 8) & 0xFF);
-      b[at + 2] = static_cast<char>((rgb >> 16) & 0xFF);
-    }
-  return b;
-}
 
 class WizardTest : public ::testing::Test {
  protected:
