@@ -2,6 +2,8 @@
 // wizard, and the wizard's state mirrored back into the widgets.
 #include "editor/forms/main_form.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -16,8 +18,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "editor/core/shell_launch.h"
@@ -83,6 +88,18 @@ QLabel* MakePhotoFrame(QWidget* parent, const char* name, int x, int y, int w, i
   image->setScaledContents(true);
   image->hide();
   return image;
+}
+
+// The headline memo shows one line, the caret's. The memo scrolls by lines and keeps its scroll position
+// when the text shrinks, so a headline cut back from two lines to one would leave it scrolled to a line
+// that is gone, showing nothing; it is put on the caret's line after every change and caret move.
+void ShowCaretLine(QPlainTextEdit* memo) {
+  QTextCursor cursor = memo->textCursor();
+  QTextBlock block = cursor.block();
+  int line = 0;
+  if (QTextLayout* layout = block.layout(); layout && layout->lineCount() > 0)
+    line = std::max(0, layout->lineForTextPosition(cursor.positionInBlock()).lineNumber());
+  memo->verticalScrollBar()->setValue(block.firstLineNumber() + line);
 }
 
 std::vector<std::string> Texts(const std::vector<TStoryItem>& items) {
@@ -208,6 +225,8 @@ void TfrmMain::BuildPanels() {
   edtHeadlineText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edtHeadlineText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edtHeadlineText_->setTabChangesFocus(true);  // Tab goes on to the story, as in any form; no tab characters
+  connect(edtHeadlineText_, &QPlainTextEdit::cursorPositionChanged, this, [this] { ShowCaretLine(edtHeadlineText_); });
+  connect(edtHeadlineText_, &QPlainTextEdit::textChanged, this, [this] { ShowCaretLine(edtHeadlineText_); });
   MakeLabel(p, "My Story", 24, 72);
   lblNumCharsStory_ = new QLabel(p);
   lblNumCharsStory_->setObjectName("lblNumCharsStory");
@@ -449,6 +468,10 @@ void TfrmMain::StateChanged() {
   // Without the game the logo only stops answering clicks (LaunchClick); it keeps its colours, which a
   // disabled label would grey out.
   imgLogo_->setCursor(wizard_.GameLaunchAvailable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  // Coming to the headline step, the keyboard goes to the headline. Otherwise it would stay on the button
+  // that was clicked, or on no control at all when that button was hidden with the step it belonged to.
+  if (step != shownStep_ && step == 1) edtHeadlineText_->setFocus(Qt::OtherFocusReason);
+  shownStep_ = step;
   syncing_ = false;
 }
 

@@ -76,6 +76,7 @@ class TfrmMain : public QWidget, public IWizardView {
   bool leaving_ = false;
   bool syncing_ = false;      // widgets being set from the wizard: their signals are not events
   bool settingText_ = false;  // a memo being set by the program
+  int shownStep_ = -1;        // the step the widgets show
 
   QLabel* lblSmallTitle_ = nullptr;
   TClickableLabel* imgLogo_ = nullptr;
