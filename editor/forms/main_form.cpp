@@ -25,7 +25,6 @@
 #include <QTextLayout>
 #include <QTimer>
 
-#include "editor/core/shell_launch.h"
 #include "editor/core/wizard_texts.h"
 #include "editor/forms/clickable_label.h"
 #include "editor/forms/pictures.h"
@@ -119,7 +118,6 @@ TfrmMain::TfrmMain(const TEditorSetup& setup, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   setFixedSize(656, 498);
   setFont(BaseFont());
-  editorFolder_ = setup.lookup.editorFolder;
   BuildTitle();
   BuildPanels();
   BuildButtons();
@@ -549,9 +547,7 @@ void TfrmMain::ShowError(const std::string& text) {
   QMessageBox::critical(this, Q(texts::kCaption), QString::fromLocal8Bit(text.c_str()));
 }
 
-void TfrmMain::btnHelpClick() {
-  LaunchDetached({"xdg-open", editorFolder_ + "Inkforge.chm"}, "");
-}
+void TfrmMain::btnHelpClick() { wizard_.btnHelpClick(); }
 
 void TfrmMain::btnAboutClick() {
   if (!about_) return;

@@ -71,7 +71,6 @@ class TfrmMain : public QWidget, public IWizardView {
 
   TEditorSetup setup_;
   TStoryWizard wizard_;
-  std::string editorFolder_;
   QWidget* about_ = nullptr;
   bool leaving_ = false;
   bool syncing_ = false;      // widgets being set from the wizard: their signals are not events
