@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -586,6 +587,13 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
   else if (btnNext_->isVisible() && btnNext_->isEnabled())
     btnNext_->click();
   event->accept();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;  // the system showing it again (a restore) activates it itself
+  raise();
+  activateWindow();  // held back by Qt until the window is mapped
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

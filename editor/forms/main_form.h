@@ -54,6 +54,8 @@ class TfrmMain : public QWidget, public IWizardView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The window takes the keyboard when it appears: without a window manager nothing else gives it.
+  void showEvent(QShowEvent* event) override;
   // Enter that no control took: the focused button, else Next, the window's default button.
   void keyPressEvent(QKeyEvent* event) override;
 
