@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/options.h"
 #include "engine/shell.h"
+#include "engine/splash_screen.h"
 #include "frontend/game_hooks.h"
 #include "model/autoplay.h"
 #include "model/game.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
   SetProgramFolderForTests(std::filesystem::path(argv[0]).parent_path().string().c_str());
   SHeadlessPlatform backend;
   if (!StartGame(backend.platform, MakeGameShellHooks())) return 1;
+  // The splash screens' bundles are loaded at once, so the game's photos find their pictures.
+  SkipSplashScreensForTests(gScreenQueue);
   auto frame = [&]() {
     backend.clock.Advance(1.0 / 60.0);
     return PumpMessages();
