@@ -227,6 +227,53 @@ std::optional<std::string> TSpellClient::ReadLine() {
   }
 }
 
+std::optional<TMisspelling> ParseEngineReply(const std::string& reply, const std::string& line,
+                                             const TEncodedLine& sent, TSpellEncoding encoding, size_t& searchFrom) {
+  if (reply.size() < 2 || sent.positions.size() != line.size() + 1) return std::nullopt;
+  char kind = reply[0];
+  if (kind != '&' && kind != '?' && kind != '#') return std::nullopt;
+  // "& word count offset: a, b" / "? word 0 offset: a, b" / "# word offset"; offsets count from 1.
+  size_t p = 2;
+  size_t sp = reply.find(' ', p);
+  if (sp == std::string::npos || sp == p) return std::nullopt;
+  std::string word = reply.substr(p, sp - p);
+  std::string rest = reply.substr(sp + 1);
+  size_t offsetStart = 0;
+  if (kind != '#') {
+    size_t sp2 = rest.find(' ');
+    if (sp2 == std::string::npos) return std::nullopt;
+    offsetStart = sp2 + 1;
+  }
+  size_t colon = rest.find(':', offsetStart);
+  std::string offsetText =
+      rest.substr(offsetStart, colon == std::string::npos ? std::string::npos : colon - offsetStart);
+  long offset = std::strtol(offsetText.c_str(), nullptr, 10);
+  if (offset < 1 || static_cast<size_t>(offset) > sent.bytes.size()) return std::nullopt;
+  // The engine counts a character of the dictionary's own as one place and any other byte as one, so
+  // its place u lies between the word's index in the line and its byte index in what was sent.
+  size_t u = static_cast<size_t>(offset - 1);
+  size_t start = std::string::npos, end = std::string::npos;
+  for (size_t i = searchFrom; i <= u && i < line.size() && start == std::string::npos; ++i) {
+    size_t at = sent.positions[i];
+    if (at < u || sent.bytes.compare(at, word.size(), word) != 0) continue;
+    // The word must end where a character of the line ends.
+    for (size_t j = i + 1; j <= line.size() && sent.positions[j] <= at + word.size(); ++j)
+      if (sent.positions[j] == at + word.size()) {
+        start = i;
+        end = j;
+      }
+  }
+  if (start == std::string::npos) return std::nullopt;
+  searchFrom = end;
+  TMisspelling m;
+  m.offset = start;
+  m.word = line.substr(start, end - start);
+  if (colon != std::string::npos)
+    for (const std::string& s : SplitList(rest.substr(colon + 1)))
+      if (auto decoded = DecodeFromEngine(s, encoding)) m.suggestions.push_back(*decoded);
+  return m;
+}
+
 std::optional<std::vector<TMisspelling>> TSpellClient::CheckLine(const std::string& line) {
   if (!Running()) return std::nullopt;
   std::string clean = line;
@@ -246,46 +293,7 @@ std::optional<std::vector<TMisspelling>> TSpellClient::CheckLine(const std::stri
       return std::nullopt;
     }
     if (reply->empty()) break;
-    char kind = (*reply)[0];
-    if (kind != '&' && kind != '?' && kind != '#') continue;
-    // "& word count offset: a, b" / "? word 0 offset: a, b" / "# word offset"; offsets count from 1.
-    size_t p = 2;
-    size_t sp = reply->find(' ', p);
-    if (sp == std::string::npos || sp == p) continue;
-    std::string word = reply->substr(p, sp - p);
-    std::string rest = reply->substr(sp + 1);
-    size_t offsetStart = 0;
-    if (kind != '#') {
-      size_t sp2 = rest.find(' ');
-      if (sp2 == std::string::npos) continue;
-      offsetStart = sp2 + 1;
-    }
-    size_t colon = rest.find(':', offsetStart);
-    std::string offsetText = rest.substr(offsetStart, colon == std::string::npos ? std::string::npos : colon - offsetStart);
-    long offset = std::strtol(offsetText.c_str(), nullptr, 10);
-    if (offset < 1 || static_cast<size_t>(offset) > sent.bytes.size()) continue;
-    // The engine counts a character of the dictionary's own as one place and any other byte as one, so
-    // the place u lies between the word's character index and its byte index in what was sent.
-    size_t u = static_cast<size_t>(offset - 1);
-    size_t start = std::string::npos, end = std::string::npos;
-    for (size_t i = searchFrom; i <= u && i < clean.size(); ++i) {
-      if (sent.positions[i] < u || sent.bytes.compare(sent.positions[i], word.size(), word) != 0) continue;
-      for (size_t j = i + 1; j <= clean.size() && sent.positions[j] <= sent.positions[i] + word.size(); ++j)
-        if (sent.positions[j] == sent.positions[i] + word.size()) end = j;
-      if (end != std::string::npos) {
-        start = i;
-        break;
-      }
-    }
-    if (start == std::string::npos) continue;
-    searchFrom = end;
-    TMisspelling m;
-    m.offset = start;
-    m.word = clean.substr(start, end - start);
-    if (colon != std::string::npos)
-      for (const std::string& s : SplitList(rest.substr(colon + 1)))
-        if (auto decoded = DecodeFromEngine(s, charset_.encoding)) m.suggestions.push_back(*decoded);
-    result.push_back(std::move(m));
+    if (auto m = ParseEngineReply(*reply, clean, sent, charset_.encoding, searchFrom)) result.push_back(std::move(*m));
   }
   return result;
 }

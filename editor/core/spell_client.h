@@ -55,6 +55,12 @@ class TSpellClient {
   TSpellCharset charset_;
 };
 
+// One reply line of the engine to a line that was sent (line in Windows-1252, sent its encoded form): the
+// misspelling it reports when the word is found whole at its place, at or after searchFrom, which then
+// moves behind it. Any other line, or a word that is not there, gives nullopt.
+std::optional<TMisspelling> ParseEngineReply(const std::string& reply, const std::string& line,
+                                             const TEncodedLine& sent, TSpellEncoding encoding, size_t& searchFrom);
+
 // The charset of a dictionary of an installed engine: its affix file in the folder the engine reports as
 // its LIBDIR. UTF-8 with no formatter type when the engine or the file cannot be asked.
 TSpellCharset FindDictionaryCharset(const std::string& enginePath, const std::string& dictionary, int timeoutMs);
