@@ -13,8 +13,10 @@ enum class TKind { Unknown, Utf8, Latin1 };
 
 TKind KindOfTypeName(std::string_view name) {
   std::string folded;
-  for (char c : name)
-    if (std::isalnum(static_cast<unsigned char>(c))) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char ch : name) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c)) folded += static_cast<char>(std::tolower(c));
+  }
   if (folded == "utf8") return TKind::Utf8;
   if (folded == "latin1" || folded == "iso88591") return TKind::Latin1;
   return TKind::Unknown;

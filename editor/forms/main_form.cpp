@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -224,8 +224,9 @@ void TfrmMain::BuildPanels() {
   edtHeadlineText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edtHeadlineText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edtHeadlineText_->setTabChangesFocus(true);  // Tab goes on to the story, as in any form; no tab characters
-  connect(edtHeadlineText_, &QPlainTextEdit::cursorPositionChanged, this, [this] { ShowCaretLine(edtHeadlineText_); });
-  connect(edtHeadlineText_, &QPlainTextEdit::textChanged, this, [this] { ShowCaretLine(edtHeadlineText_); });
+  auto showCaretLine = [this] { ShowCaretLine(edtHeadlineText_); };
+  connect(edtHeadlineText_, &QPlainTextEdit::cursorPositionChanged, this, showCaretLine);
+  connect(edtHeadlineText_, &QPlainTextEdit::textChanged, this, showCaretLine);
   MakeLabel(p, "My Story", 24, 72);
   lblNumCharsStory_ = new QLabel(p);
   lblNumCharsStory_->setObjectName("lblNumCharsStory");

@@ -289,7 +289,9 @@ TEST_F(MainFormTest, HeadlineFieldKeepsShowingTheCaretLine) {
       for (int x = 0; x < shot.width(); ++x) ink += shot.pixelColor(x, y).lightness() < 128;
     EXPECT_GT(ink, 20) << "no text drawn";
   };
-  const QString words = "Mayor's prize-winning poodle elected to the city council by a landslide; rival candidates howl at the moon and demand a recount";
+  const QString words =
+      "Mayor's prize-winning poodle elected to the city council by a landslide; rival candidates howl at the "
+      "moon and demand a recount";
   for (QChar c : words) {
     QTest::keyClick(headline, c.toLatin1());
     shows("typed " + std::to_string(headline->toPlainText().size()));
