@@ -54,6 +54,7 @@ class SBitmapManager {
   const std::map<std::string, SBitmap*>& pinned() const { return pinned_; }
   const std::map<std::string, SBitmap*>& pinnedForever() const { return pinnedForever_; }
   const std::vector<SBundle*>& bundles() const { return bundles_; }
+  const std::list<SSurface*>& extraSurfaces() const { return extraSurfaces_; }
   // Looks a name up in either group without moving it.
   SBitmap* Find(const std::string& name) const;
 

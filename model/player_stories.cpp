@@ -4,11 +4,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/bitmap_manager.h"
-#include "engine/display.h"
 #include "engine/options.h"
 #include "engine/sprite.h"
-#include "platform/core/surface.h"
 
 namespace {
 
@@ -27,29 +24,6 @@ std::string FieldText(const uint8_t* field, size_t size) {
 void ReadPixels(const uint8_t* at, size_t count, std::vector<uint16_t>& out) {
   out.resize(count);
   for (size_t i = 0; i < count; ++i) out[i] = uint16_t(at[2 * i] | at[2 * i + 1] << 8);
-}
-
-// An own-surface sprite of the pixels (rows from the top), its surface keyed on 0 and restored with the
-// cache's other surfaces after a display loss. Without a display the surface lives in plain memory.
-SSprite* MakePhotoSprite(const std::vector<uint16_t>& pixels, int width, int height) {
-  SSurface* surface = CreateOffscreenSurface(width, height);
-  if (!surface) surface = new SSurface(width, height);
-  int pitch = 0;
-  if (uint16_t* p = surface->Lock(&pitch)) {
-    for (int y = 0; y < height; ++y)
-      std::memcpy(reinterpret_cast<uint8_t*>(p) + size_t(y) * size_t(pitch), &pixels[size_t(y) * size_t(width)],
-                  size_t(width) * 2);
-    surface->Unlock();
-  }
-  surface->SetColourKey(0, 0);
-  GetBitmapManager()->AddExtraSurface(surface);
-  return CreateSpriteFromSurface(surface, 0, 0, false, 0);
-}
-
-void FreePhotoSprite(SSprite*& sprite) {
-  if (!sprite) return;
-  if (sprite->ownSurface && gBitmapManager) gBitmapManager->RemoveExtraSurface(sprite->ownSurface);
-  FreeSprite(sprite);
 }
 
 }  // namespace
@@ -102,8 +76,8 @@ SUserContent::SUserContent() = default;
 SUserContent::~SUserContent() { ReleasePhotos(); }
 
 void SUserContent::ReleasePhotos() {
-  for (SSprite*& sprite : largePhotos_) FreePhotoSprite(sprite);
-  for (SSprite*& sprite : smallPhotos_) FreePhotoSprite(sprite);
+  for (SSprite*& sprite : largePhotos_) FreeSprite(sprite);
+  for (SSprite*& sprite : smallPhotos_) FreeSprite(sprite);
   largePhotos_.clear();
   smallPhotos_.clear();
 }
@@ -117,8 +91,8 @@ void SUserContent::Take(std::vector<SPlayerStory> stories) {
   smallPhotos_.assign(stories_.size(), nullptr);
   for (size_t i = 0; i < stories_.size(); ++i) {
     if (!stories_[i].hasPhoto) continue;
-    largePhotos_[i] = MakePhotoSprite(stories_[i].largePixels, kStoryLargeWidth, kStoryLargeHeight);
-    smallPhotos_[i] = MakePhotoSprite(stories_[i].smallPixels, kStorySmallWidth, kStorySmallHeight);
+    largePhotos_[i] = CreateSpriteFromPixels(stories_[i].largePixels.data(), kStoryLargeWidth, kStoryLargeHeight);
+    smallPhotos_[i] = CreateSpriteFromPixels(stories_[i].smallPixels.data(), kStorySmallWidth, kStorySmallHeight);
   }
 }
 
