@@ -2,10 +2,10 @@
 #include "model/player_stories.h"
 
 #include <cstring>
-#include <fstream>
 
 #include "engine/options.h"
 #include "engine/sprite.h"
+#include "platform/core/files.h"
 
 namespace {
 
@@ -61,12 +61,12 @@ std::vector<SPlayerStory> ReadStoryRecords(const uint8_t* data, size_t size) {
 std::vector<SPlayerStory> ReadStoryFile(const std::string& path) {
   std::vector<SPlayerStory> stories;
   if (path.empty()) return stories;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return stories;
-  std::vector<uint8_t> record(kStoryRecordSize);
-  while (in.read(reinterpret_cast<char*>(record.data()), std::streamsize(record.size())))
-    stories.push_back(ReadStoryRecord(record.data()));
-  return stories;  // a shorter tail, or a read error, ends the list
+  // A shorter tail, or a read error, ends the list.
+  ReadFileRecords(path, kStoryRecordSize, [&](const uint8_t* record) {
+    stories.push_back(ReadStoryRecord(record));
+    return true;
+  });
+  return stories;
 }
 
 // ---- SUserContent ----
