@@ -271,7 +271,8 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
   add(Fill("<td width='11' bgcolor='#ECEBE9' height='15'><img src='%s' /></td>\n</tr>\n", {frame[kBR]}));
   add("</table></font></html>\n");
 
-  // The page is a text file of the original platform: every line ends in CR LF.
+  // Every line ends in CR LF whatever the system, so an exported page is the same file wherever it was
+  // written.
   std::string crlf;
   crlf.reserve(page.size() + page.size() / 16);
   for (char c : page) {
