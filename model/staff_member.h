@@ -65,6 +65,10 @@ class SStaffMember : public SSerializable {
   // Main skill + bonus + the owner's reporting or photography bonus, clamped; -1 for another role.
   int32_t GetMainSkill() const;
 
+  // A competitor's hire on easy works at three quarters of its effective skills, on hard at full skill
+  // (the owner must be set first: its bonuses count).
+  void AdjustForDifficulty();
+
   void AssignToLead(SLead* target);
   void Unassign();
   // One working day on the assigned lead, then the bonus countdown.

@@ -160,7 +160,7 @@ void SSubversiveAction::Execute() {
   } else {
     if (target) {
       target->money -= moneyLoss * 1000.0f;
-      target->perception -= perceptionLoss;
+      target->SetPerception(target->perception - perceptionLoss);
     }
     if (kind == kEspionage) {
       self.espionageSuccesses += 1;
@@ -186,7 +186,7 @@ void SSubversiveAction::Execute() {
           if (game)
             for (int i = 0; i < 5; ++i) PushBackPointer(game->applicants, new SStaffMember(i < 3 ? kReporter : kPhotographer));
           break;
-        case 2: self.perception += 10; break;
+        case 2: self.SetPerception(self.perception + 10); break;
         case 3:
         case 5:
           for (SLead* lead : self.leads) lead->truth = std::min(std::min(lead->truth, 100) + 20, 100);
