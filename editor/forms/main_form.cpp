@@ -470,7 +470,12 @@ void TfrmMain::StateChanged() {
   imgLogo_->setCursor(wizard_.GameLaunchAvailable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
   // Coming to the headline step, the keyboard goes to the headline. Otherwise it would stay on the button
   // that was clicked, or on no control at all when that button was hidden with the step it belonged to.
-  if (step != shownStep_ && step == 1) edtHeadlineText_->setFocus(Qt::OtherFocusReason);
+  // A headline set while its step was hidden could not be put on its caret's line before the memo was
+  // shown and laid out at its width.
+  if (step != shownStep_ && step == 1) {
+    edtHeadlineText_->setFocus(Qt::OtherFocusReason);
+    ShowCaretLine(edtHeadlineText_);
+  }
   shownStep_ = step;
   syncing_ = false;
 }

@@ -276,8 +276,11 @@ TEST_F(MainFormTest, LogoKeepsItsColoursWithoutTheGame) {
 // The one-line headline memo always shows the caret's line: while a headline wraps past the field's width
 // and after it is edited back to one line.
 TEST_F(MainFormTest, HeadlineFieldKeepsShowingTheCaretLine) {
-  Open({});
-  Find<QPushButton>("btnNext")->click();
+  const std::string words =
+      "Mayor's prize-winning poodle elected to the city council by a landslide; rival candidates howl at the "
+      "moon and demand a recount";
+  Open({words});
+  Find<QPushButton>("btnNext")->click();  // the stored two-line headline comes into the editor
   QPlainTextEdit* headline = Find<QPlainTextEdit>("edtHeadlineText");
   headline->setFocus();
   auto shows = [&](const std::string& when) {
@@ -289,17 +292,16 @@ TEST_F(MainFormTest, HeadlineFieldKeepsShowingTheCaretLine) {
       for (int x = 0; x < shot.width(); ++x) ink += shot.pixelColor(x, y).lightness() < 128;
     EXPECT_GT(ink, 20) << "no text drawn";
   };
-  const QString words =
-      "Mayor's prize-winning poodle elected to the city council by a landslide; rival candidates howl at the "
-      "moon and demand a recount";
-  for (QChar c : words) {
-    QTest::keyClick(headline, c.toLatin1());
-    shows("typed " + std::to_string(headline->toPlainText().size()));
-  }
+  shows("loaded");
   while (headline->toPlainText().size() > 20) {
     QTest::keyClick(headline, Qt::Key_Backspace);
     shows("back to " + std::to_string(headline->toPlainText().size()));
   }
+  for (char c : words.substr(20)) {
+    QTest::keyClick(headline, c);
+    shows("typed " + std::to_string(headline->toPlainText().size()));
+  }
+  EXPECT_EQ(form->Wizard().HeadlineText(), words);
 }
 
 // Every way into the headline step leaves the keyboard in the headline field, also for the second new story
