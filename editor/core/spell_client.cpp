@@ -36,12 +36,6 @@ std::vector<std::string> SplitList(const std::string& s) {
   return out;
 }
 
-}  // namespace
-
-TSpellClient::~TSpellClient() { Stop(); }
-
-namespace {
-
 // Starts argv[0] with its input and output on one end of a socket pair (stderr to /dev/null); the other end
 // is returned in fd. False when the program cannot be started.
 bool SpawnOnSocket(const std::vector<std::string>& argv, pid_t& pid, int& fd) {
@@ -126,6 +120,8 @@ TSpellCharset FindDictionaryCharset(const std::string& enginePath, const std::st
   text.resize(static_cast<size_t>(file.gcount()));
   return CharsetFromAffixText(text);
 }
+
+TSpellClient::~TSpellClient() { Stop(); }
 
 bool TSpellClient::Launch(const std::vector<std::string>& argv) {
   Stop();
