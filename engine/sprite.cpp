@@ -2,6 +2,7 @@
 #include "engine/sprite.h"
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -10,13 +11,24 @@
 #include "platform/core/surface.h"
 
 namespace {
+std::vector<std::string> gMissingNames;
+
 // Each missing name is reported once, so a screen that asks every frame does not flood the log.
 void ReportMissing(const char* name) {
   static std::set<std::string> reported;
   const std::string key = name ? name : "(null)";
-  if (reported.insert(key).second) std::fprintf(stderr, "Rumorvale: no bundle holds the bitmap \"%s\"\n", key.c_str());
+  if (reported.insert(key).second) {
+    std::fprintf(stderr, "Rumorvale: no bundle holds the bitmap \"%s\"\n", key.c_str());
+    gMissingNames.push_back(key);
+  }
 }
 }  // namespace
+
+std::vector<std::string> TakeMissingBitmapNames() {
+  std::vector<std::string> names;
+  names.swap(gMissingNames);
+  return names;
+}
 
 SSprite* CreateSpriteFromBitmapArea(SBitmap* bitmap, int x, int y, int width, int height, bool keyEnable,
                                     int keyByte0, int keyByte1, int keyByte2) {
@@ -64,6 +76,22 @@ SSprite* CreateSpriteFromSurface(SSurface* surface, int x, int y, bool keyEnable
   return sprite;
 }
 
+SSprite* CreateSpriteFromPixels(const uint16_t* pixels, int width, int height, int x, int y, bool keyEnable,
+                                uint32_t colourKey) {
+  if (!pixels || width < 1 || height < 1) return CreateSpriteFromSurface(nullptr, x, y, false, 0);
+  SSurface* surface = CreateOffscreenSurface(width, height);
+  if (!surface) surface = new SSurface(width, height);
+  int pitch = 0;
+  if (uint16_t* p = surface->Lock(&pitch)) {
+    for (int row = 0; row < height; ++row)
+      std::memcpy(reinterpret_cast<uint8_t*>(p) + size_t(row) * size_t(pitch), pixels + size_t(row) * size_t(width),
+                  size_t(width) * 2);
+    surface->Unlock();
+  }
+  GetBitmapManager()->AddExtraSurface(surface);
+  return CreateSpriteFromSurface(surface, x, y, keyEnable, colourKey);
+}
+
 SSprite* ReplaceSprite(SSprite* old, const char* name, int x, int y) {
   FreeSprite(old);
   return CreateSprite(name, x, y);
@@ -96,6 +124,7 @@ void SSprite::ReleaseImage() {
     bitmap = nullptr;
     flags &= ~BitmapBacked;
   } else if (ownSurface) {
+    if (gBitmapManager) gBitmapManager->RemoveExtraSurface(ownSurface);
     ReleaseSurface(ownSurface);
     ownSurface = nullptr;
   }
