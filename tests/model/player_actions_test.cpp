@@ -408,6 +408,33 @@ TEST(PhotoRemoval, TheSelectionStaysOnTheSamePhoto) {
   }
 }
 
+TEST_F(GameTest, PhotoCheckDropsTheFirstBlankPhotoOfAFullStrip) {
+  SCompany& p = *game->player;
+  for (SLead* lead : p.leads) lead->photos.clear();
+  auto strip = [](SLead* lead, std::initializer_list<int> values) {
+    for (int v : values) {
+      lead->photos.push_back(std::make_shared<SPhoto>());
+      lead->photos.back()->truth = v;
+    }
+  };
+  strip(p.leads[0], {0, 5, 5, 5, 5});     // first photo blank: dropped, nothing to show
+  EXPECT_FALSE(RunPhotoCheck(p));
+  EXPECT_EQ(p.leads[0]->photos.size(), 4u);
+  strip(p.leads[1], {5, 0, 0, 5, 5});     // only the first blank goes; a photo before it shows the results
+  strip(p.leads[2], {5, 5, 5, 5, 5, 5});  // six photos count as full
+  EXPECT_TRUE(RunPhotoCheck(p));
+  EXPECT_EQ(p.leads[1]->photos.size(), 4u);
+  EXPECT_EQ(p.leads[2]->photos.size(), 6u);
+  EXPECT_EQ(FirstLeadToDispose(p), p.leads[2]);
+
+  p.leads[2]->selectedPhoto = 5;
+  EXPECT_EQ(DiscardPhoto(*game, p.leads[2], 0), R::kDone);
+  EXPECT_EQ(p.leads[2]->selectedPhoto, 4);
+  EXPECT_EQ(DiscardPhoto(*game, p.leads[2], 9), R::kNotAvailable);
+  SLead stranger;
+  EXPECT_EQ(DiscardPhoto(*game, &stranger, 0), R::kNotAvailable);
+}
+
 TEST_F(GameTest, PublishingResultsCountLastPlacesAndResetBankruptCompetitors) {
   for (SFinanceRecord* r : game->financeRecords) delete r;
   game->financeRecords.clear();
