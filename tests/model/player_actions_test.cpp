@@ -356,6 +356,8 @@ TEST_F(GameTest, ExpansionGrowsEveryCompetitor) {
     pages.push_back(c->pages);
   }
   const float rivalMoney = game->competitors[0]->money;
+  game->competitors[3]->pages = 10;  // never past ten: a save with more would not load
+  pages[3] = 8;
   EXPECT_EQ(BuyPages(*game), R::kDone);
   EXPECT_EQ(BuyPages(*game), R::kTooLittleMoney);  // 25,000 for the next two
   EXPECT_EQ(p.pages, 4);
