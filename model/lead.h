@@ -57,6 +57,9 @@ class SLead : public SSerializable {
   // Set when a photographer adds a photo, cleared when the day's results were shown; not saved. (The saved
   // photoTakenLastTurn belongs to the photographers' every-other-day rule.)
   uint8_t newPhoto = 0;
+  // On a story copy in an issue: the lead it was made from (set by SIssue::PlaceStory; not saved, so copies
+  // read from a file have none). Compared, never followed.
+  const SLead* sourceLead = nullptr;
 
   // Fills the lead for the player company (-1) or competitor slot 0..3.
   void Generate(int companyIndex);
