@@ -90,6 +90,14 @@ void SSdlWindow::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
           pending_.push_back({SWindowEventType::Destroy});
           break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          repaintRequested_ = true;
+          break;
         default:
           break;
       }

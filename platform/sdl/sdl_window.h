@@ -22,6 +22,13 @@ class SSdlWindow : public SWindow {
   std::string LastError() const override { return error_; }
 
   SDL_Window* Handle() const { return window_; }
+  // Whether the system asked for the window's content to be drawn again (shown, uncovered or resized)
+  // since the last call.
+  bool TakeRepaintRequest() {
+    const bool requested = repaintRequested_;
+    repaintRequested_ = false;
+    return requested;
+  }
 
  private:
   // Queues the window events an SDL event stands for, or passes it to the input device.
@@ -34,6 +41,7 @@ class SSdlWindow : public SWindow {
   SSdlInput& input_;
   SDL_Window* window_ = nullptr;
   bool sdlStarted_ = false;
+  bool repaintRequested_ = true;
   std::deque<SWindowEvent> pending_;
   std::string error_;
 };
