@@ -11,13 +11,24 @@
 #include "platform/core/surface.h"
 
 namespace {
+std::vector<std::string> gMissingNames;
+
 // Each missing name is reported once, so a screen that asks every frame does not flood the log.
 void ReportMissing(const char* name) {
   static std::set<std::string> reported;
   const std::string key = name ? name : "(null)";
-  if (reported.insert(key).second) std::fprintf(stderr, "Rumorvale: no bundle holds the bitmap \"%s\"\n", key.c_str());
+  if (reported.insert(key).second) {
+    std::fprintf(stderr, "Rumorvale: no bundle holds the bitmap \"%s\"\n", key.c_str());
+    gMissingNames.push_back(key);
+  }
 }
 }  // namespace
+
+std::vector<std::string> TakeMissingBitmapNames() {
+  std::vector<std::string> names;
+  names.swap(gMissingNames);
+  return names;
+}
 
 SSprite* CreateSpriteFromBitmapArea(SBitmap* bitmap, int x, int y, int width, int height, bool keyEnable,
                                     int keyByte0, int keyByte1, int keyByte2) {

@@ -1,6 +1,8 @@
 // A placed image: a position on the back buffer, a source rectangle, a colour key and the bitmap it shows.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/core/rect.h"
 
@@ -47,6 +49,10 @@ SSprite* CreateSpriteFromPixels(const uint16_t* pixels, int width, int height, i
 SSprite* ReplaceSprite(SSprite* old, const char* name, int x = 0, int y = 0);
 // ReleaseImage and delete; sets the pointer to null. Null is allowed.
 void FreeSprite(SSprite*& sprite);
+
+// The names asked for since the last call that no bundle holds (each reported once per run; for tests and
+// tools that check a screen's pictures).
+std::vector<std::string> TakeMissingBitmapNames();
 
 // Marks a bitmap name used by code that does not pass a literal to CreateSprite or ReplaceSprite (tables of
 // names, pins): the media check finds these and makes sure a bundle holds every one.

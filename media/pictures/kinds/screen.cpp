@@ -4,9 +4,11 @@
 //   theme=office|paper|wood|dark|dialog colour=#RRGGBB title="..." origin=x,y
 //   panel=l,t,r,b[:Title]  button=l,t,r,b:Label  text=l,t,r,b:Text  (each may repeat)
 //   button-colour= button-text= button-style= ...  (the look of the drawn-in buttons)
+//   hud=1  (the in-game HUD bar along the bottom, at the rectangles the screens test)
 #include <string>
 
 #include "media/pictures/generator/button_face.h"
+#include "media/pictures/generator/hud_bar.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
@@ -58,6 +60,8 @@ void DrawScreen(cairo_t* cr, const SPictureSpec& pic) {
     FillVertical(cr, SBox{0, 0, w, h}, theme.top, theme.bottom);
     if (theme.grain) Grain(cr, pic.width, pic.height, pic.name, 0.035);
   }
+  // The HUD bar goes under everything the screen adds.
+  if (pic.Get("hud") == "1") DrawHudBar(cr, ox, oy);
   const std::string title = pic.Get("title");
   if (!title.empty()) {
     const double band = std::min(h * 0.14, std::max(18.0, h * 0.08));
@@ -107,4 +111,4 @@ void DrawScreen(cairo_t* cr, const SPictureSpec& pic) {
 
 RV_PICTURE_KIND("screen", DrawScreen,
                 "theme=office|paper|wood|dark|dialog colour= title= origin=x,y panel=l,t,r,b:T button=l,t,r,b:L "
-                "text=l,t,r,b:T button-colour= button-style= ...");
+                "text=l,t,r,b:T button-colour= button-style= hud=1 ...");

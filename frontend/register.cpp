@@ -1,0 +1,7 @@
+// The front end's rows of the destination table.
+#include "frontend/register.h"
+
+void RegisterFrontendScreens() {
+  RegisterFrontDoorScreens();
+  RegisterMenuScreens();
+}

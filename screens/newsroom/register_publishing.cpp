@@ -1,0 +1,5 @@
+// Destination rows of the newsroom's publishing screens.
+#include "screens/newsroom/destinations.h"
+#include "screens/newsroom/register_groups.h"
+
+void RegisterPublishingScreens() {}

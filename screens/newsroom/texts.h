@@ -1,0 +1,74 @@
+// The texts the newsroom screens show.
+// Texts are single-byte Windows-1252 strings, byte-exact; each screen keeps its own namespace.
+#pragma once
+
+// HUD bar and end of turn.
+namespace hud_texts {
+
+}  // namespace hud_texts
+
+
+// Office and its risk-event box.
+namespace office_texts {
+
+}  // namespace office_texts
+
+
+// Lead lists and lead cards.
+namespace lead_card_texts {
+
+}  // namespace lead_card_texts
+
+
+// Leads turn results and the photo disposal box.
+namespace leads_turn_texts {
+
+}  // namespace leads_turn_texts
+
+
+// Investigation and its staff actions.
+namespace investigation_texts {
+
+}  // namespace investigation_texts
+
+
+// Lead details and the story word game.
+namespace lead_details_texts {
+
+}  // namespace lead_details_texts
+
+
+// Paper assembly, publishing and issue assembly.
+namespace assembly_texts {
+
+}  // namespace assembly_texts
+
+
+// Newsstand.
+namespace newsstand_texts {
+
+}  // namespace newsstand_texts
+
+
+// Publishing results.
+namespace publishing_results_texts {
+
+}  // namespace publishing_results_texts
+
+
+// Bankruptcy notices and game over.
+namespace notice_texts {
+
+}  // namespace notice_texts
+
+
+// Archive and issue viewers.
+namespace archive_texts {
+
+}  // namespace archive_texts
+
+
+// Tutorial box and objectives.
+namespace tutorial_texts {
+
+}  // namespace tutorial_texts
