@@ -1,7 +1,7 @@
 // The game window on SDL: full-screen at the desktop's resolution where a window manager carries that
 // out, else a plain 800 x 600 window; the picture is letterboxed into whatever size the window has and
-// follows it when it changes; the system cursor is hidden. Its event pump turns SDL's events into the shell's window events and hands input
-// events to the input device.
+// follows it when it changes; the system cursor is hidden. Its event pump turns SDL's events into the
+// shell's window events and hands input events to the input device.
 #pragma once
 #include <SDL2/SDL.h>
 

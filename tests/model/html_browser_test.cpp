@@ -185,7 +185,8 @@ TEST_F(HtmlExportInABrowser, EveryPictureLoadsMarkupIsTextAndNoPhotoShowsTheKey)
   std::snprintf(personOnly->layerName[1], kPhotoLayerNameSize, "%s", "alien1");
 
   SBitmapPictureSource pictures;
-  SHtmlExportResult r = ExportIssueAsHtml((root / "papers").string(), "The Browser Test", issue, pictures, std::time(nullptr));
+  SHtmlExportResult r =
+      ExportIssueAsHtml((root / "papers").string(), "The Browser Test", issue, pictures, std::time(nullptr));
   ASSERT_TRUE(r.pageWritten);
   std::string page = ReadAll(r.pagePath);
   const size_t end = page.rfind("</html>");
@@ -196,7 +197,8 @@ TEST_F(HtmlExportInABrowser, EveryPictureLoadsMarkupIsTextAndNoPhotoShowsTheKey)
     out << page.substr(0, end) << kCheckScript << page.substr(end);
   }
 
-  const std::string dom = RunBrowser(root / "profile-dom", "--virtual-time-budget=10000 --dump-dom 'file://" + check.string() + "'");
+  const std::string dom =
+      RunBrowser(root / "profile-dom", "--virtual-time-budget=10000 --dump-dom 'file://" + check.string() + "'");
   const size_t at = dom.find("id=\"report\">pictures=");
   ASSERT_NE(at, std::string::npos) << "the browser gave no report (is chromium installed?):\n" << dom.substr(0, 2000);
   const std::string report = dom.substr(at, dom.find(" end", at) - at + 1);
