@@ -68,6 +68,15 @@ inline constexpr const char* kVerdictIn = " Verdict given ";
 
 // Public relations.
 namespace pr_texts {
+inline constexpr const char* kPunishmentFormat = "$%i fine, %i turn(s) without %s.";
+inline constexpr const char* kEspionage = "Espionage";
+inline constexpr const char* kSabotage = "Sabotage";
+inline constexpr const char* kChanceFormat = "%i%%";
+// "<act> is currently being carried out against <paper>.  Click CANCEL ..." (the names are filled in as text).
+inline constexpr const char* kRunningMiddle = " is currently being carried out against ";
+inline constexpr const char* kRunningEnd =
+    ".  Click CANCEL to cancel this action. Please note, you will not be refunded your fee.";
+inline constexpr const char* kBanFormat = "You may not perform any subversive actions for %i week(s).";
 
 }  // namespace pr_texts
 
