@@ -16,7 +16,20 @@ namespace office_texts {
 
 // Lead lists and lead cards.
 namespace lead_card_texts {
-
+// Hover texts of the status icon, by lead state (none for a fading lead).
+inline constexpr const char* kStatusResearched = " Researched ";
+inline constexpr const char* kStatusNew = " New ";
+inline constexpr const char* kStatusLastTurn = " Last Turn ";
+inline constexpr const char* kStatusResearchedLastTurn = " Researched / Last Turn ";
+inline constexpr const char* kStatusExpired = " Expired ";
+// Hover texts over the difficulty column.
+inline constexpr const char* kVeryEasy = " Very Easy ";
+inline constexpr const char* kEasy = " Easy ";
+inline constexpr const char* kAverage = " Average ";
+inline constexpr const char* kHard = " Hard ";
+inline constexpr const char* kVeryHard = " Very Hard ";
+// A photo's own figures, over its thumbnail.
+inline constexpr const char* kPhotoFigures = " A: %i B: %i C: %i D: %i T: %i%% ";
 }  // namespace lead_card_texts
 
 
