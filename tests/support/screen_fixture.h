@@ -166,7 +166,8 @@ class ScreenTest : public ::testing::Test {
     long total = 0;
     SBitmapManager* cache = GetBitmapManager();
     for (const auto* group : {&cache->inUse(), &cache->idle(), &cache->pinned(), &cache->pinnedForever()})
-      for (const auto& entry : *group) total += entry.second->refCount;
+      for (const auto& entry : *group)
+        if (entry.second) total += entry.second->refCount;  // a pinned name no bundle holds has no bitmap
     return total;
   }
 
