@@ -50,6 +50,9 @@ class SLead : public SSerializable {
   SStoryText storyText;
   uint8_t sued = 0;
   int32_t userStoryIndex = -1;
+  // A photographer took a photo of the lead during the last day turn; shown and cleared by the turn's
+  // results, not saved (photoTakenLastTurn is the photographer's own every-other-day rule).
+  uint8_t newPhotoToday = 0;
 
   // Fills the lead for the player company (-1) or competitor slot 0..3.
   void Generate(int companyIndex);

@@ -286,6 +286,7 @@ void SStaffMember::TakePhoto() {
     photo->truth = 40;
   }
   lead->photos.push_back(std::move(photo));
+  lead->newPhotoToday = 1;
 }
 
 void SStaffMember::Save(SSaveWriter& file, int companyIndex) {

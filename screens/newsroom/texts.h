@@ -10,7 +10,19 @@ namespace hud_texts {
 
 // Office and its risk-event box.
 namespace office_texts {
-
+// Room tooltips, by room.
+inline constexpr const char* kRoomTooltips[10] = {
+    " Buy upgrades and new equipment ",
+    " Hire and fire staff ",
+    " View your current lawsuits ",
+    " Buy freelance leads ",
+    " See financial information ",
+    " Perform espionage and sabotage on your competitors ",
+    " Investigate leads ",
+    " Upgrade your office and paper ",
+    " See trophies you have won ",
+    " View old issues of your tabloid ",
+};
 }  // namespace office_texts
 
 
@@ -35,7 +47,9 @@ inline constexpr const char* kPhotoFigures = " A: %i B: %i C: %i D: %i T: %i%% "
 
 // Leads turn results and the photo disposal box.
 namespace leads_turn_texts {
-
+inline constexpr const char* kResearchStatus = "Research Status:    A     B     C     D     %";
+inline constexpr const char* kNewPhoto = "New Photo Generated!";
+inline constexpr const char* kPageOf = "Page %i of %i";
 }  // namespace leads_turn_texts
 
 

@@ -117,7 +117,9 @@ TEST_F(LeadSortTest, RemovingAPhotoKeepsTheSelectionOnItsPhoto) {
     ASSERT_TRUE(lead->RemovePhoto(c.removed));
     EXPECT_EQ(lead->photos.size(), 4u);
     EXPECT_EQ(lead->selectedPhoto, c.expected);
-    if (c.expected >= 0) EXPECT_EQ(lead->SelectedPhoto(), before);
+    if (c.expected >= 0) {
+      EXPECT_EQ(lead->SelectedPhoto(), before);
+    }
   }
   auto lead = MakeLead({.photos = 2, .selected = 1});
   EXPECT_FALSE(lead->RemovePhoto(2));

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,13 +162,18 @@ class ScreenTest : public ::testing::Test {
     return false;
   }
 
-  // The sum of every bitmap's reference count (pictures held by screens, sprites and the model).
+  // The sum of every bitmap's reference count (pictures held by screens, sprites and the model), each bitmap
+  // counted once whichever groups list it; the one reference of a permanent pin (the office's rollover
+  // frames, pinned by the first office for the rest of the run) is not counted.
   static long BitmapReferences() {
     long total = 0;
     SBitmapManager* cache = GetBitmapManager();
+    std::set<const SBitmap*> seen;
     for (const auto* group : {&cache->inUse(), &cache->idle(), &cache->pinned(), &cache->pinnedForever()})
       for (const auto& entry : *group)
-        if (entry.second) total += entry.second->refCount;  // a pinned name no bundle holds has no bitmap
+        if (entry.second && seen.insert(entry.second).second) total += entry.second->refCount;
+    for (const auto& entry : cache->pinnedForever())
+      if (entry.second) --total;
     return total;
   }
 
