@@ -295,7 +295,7 @@ void SLeadsTurnResultsScreen::DrawResearchStatus() {
     if (!lead) continue;
     sprites.Draw(kPanelFirst + row);
     DrawTextInRect(lead->GetHeadline(), Layout::HeadlineRect(row), DT_SINGLELINE, 1, 0, kTransparentBackground);
-    if (lead->newPhotoToday) DrawTextInRect(kNewPhoto, Layout::NewPhotoRect(row), 0, 1, 0, kTransparentBackground);
+    if (lead->newPhotoToday) DrawTextInRect(kNewPhoto, Layout::NewPhotoRect(row), 0, 2, 0, kTransparentBackground);
     DrawTextInRect(kResearchStatus, Layout::StatusRect(row), 0, 1, 0, kTransparentBackground);
     const int icon = lead->reporterAssigned && lead->photographerAssigned ? kIconBoth
                      : lead->reporterAssigned                            ? kIconReporter

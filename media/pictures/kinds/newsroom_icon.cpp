@@ -4,6 +4,7 @@
 //        briefcase|chair|pen|paper|envelope|frowny|granny|cuffs|moneybag|newspaper|sign|phone|politician|
 //        shovel|sleeping|smiley|whisper|flash|blank
 //   badge=#RRGGBB (a round disc behind the pictogram)  colour=#RRGGBB (the pictogram's main colour)
+//   inset-left=N (a clear margin on the left)
 //   card=1 caption="..." (a pinned paper card with the pictogram above its caption, for the risk pictures)
 #include <algorithm>
 #include <cmath>
@@ -295,8 +296,10 @@ void DrawIcon(cairo_t* cr, const SPictureSpec& pic) {
     DrawFittedText(cr, pic.Get("caption"), SBox{4, h - 28, w - 12, 20}, look);
     return;
   }
-  const double side = std::min(w, h);
-  cairo_translate(cr, (w - side) / 2, (h - side) / 2);
+  // inset-left keeps a clear margin on the left (a marker drawn just right of its column letter).
+  const double inset = std::clamp(pic.GetNumber("inset-left", 0), 0.0, w - 1);
+  const double side = std::min(w - inset, h);
+  cairo_translate(cr, inset + (w - inset - side) / 2, (h - side) / 2);
   cairo_scale(cr, side / 100, side / 100);
   if (pic.Has("badge")) {
     const SColour badge = SpecColour(pic, "badge", kWhite);
@@ -315,4 +318,4 @@ RV_PICTURE_KIND("newsroom-icon", DrawIcon,
                 "icon=check|star|clock|cross|camera|pencil|camera-pencil|photos|up|down|dash|alien|celebrity|"
                 "bomb|briefcase|chair|pen|paper|envelope|frowny|granny|cuffs|moneybag|newspaper|sign|phone|"
                 "politician|shovel|sleeping|smiley|whisper|flash|blank badge=#RRGGBB colour=#RRGGBB card=1 "
-                "caption=");
+                "caption= inset-left=");

@@ -53,6 +53,7 @@ void LabelPlate(cairo_t* cr, const SBox& plate, const std::string& text) {
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   STextLook look;
+  look.family = "Liberation Sans Narrow";
   look.bold = true;
   look.size = 13;
   look.minSize = 11;
