@@ -19,8 +19,7 @@
 
 namespace {
 
-constexpr int kGameModeTutorial = 3;
-constexpr int kDisposalPhotoCount = 5;
+constexpr int kDisposalPhotoCount = kPhotoStripSize;
 
 // Indices into the screen's sprite set, in the order of kPictures.
 enum {
@@ -65,13 +64,6 @@ constexpr SSpriteRow kPictures[] = {
 
 bool Clicked(const SRect& rect, bool boxButton = false) { return WasRectClicked(0, &rect, boxButton, kSfxSwitch); }
 
-int64_t PhotoValue(const SPhoto& p) {
-  return int64_t(std::min(p.ratingA, 10)) + std::min(p.ratingB, 10) + std::min(p.ratingC, 10) +
-         std::min(p.ratingD, 10) + std::min(p.truth, 100);
-}
-
-bool HoldsFiveOrMore(const SLead* lead) { return lead && lead->photos.size() >= size_t(kDisposalPhotoCount); }
-
 SCompany* Player() { return GetGame()->player; }
 
 constexpr uint32_t kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
@@ -92,7 +84,7 @@ void SLeadsTurnResultsScreen::Start() {
   box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
   PlaceSelectionFrame();
 
-  show = gGameMode == kGameModeTutorial ? 1 : GetOptions()->switches[kSwitchLeadsTurnResults];
+  show = gGameMode == kModeTutorial ? 1 : GetOptions()->switches[kSwitchLeadsTurnResults];
   results.clear();
   SCompany* player = Player();
   if (!player) return;
@@ -101,25 +93,12 @@ void SLeadsTurnResultsScreen::Start() {
 
   // A lead that has filled its photo list drops its first worthless photo without a word; any other photo
   // there makes the screen show, so the player can choose which one goes.
-  for (SLead* lead : player->leads) {
-    if (!HoldsFiveOrMore(lead)) continue;
-    for (size_t i = 0; i < lead->photos.size(); ++i) {
-      const SPhoto* photo = lead->photos[i].get();
-      if (photo && PhotoValue(*photo) != 0) {
-        show = 1;
-        continue;
-      }
-      lead->RemovePhoto(int(i));
-      break;
-    }
-  }
+  if (RunPhotoCheck(*player)) show = 1;
 }
 
 void SLeadsTurnResultsScreen::End() {
   if (HasEnded()) return;
-  if (SCompany* player = Player())
-    for (SLead* lead : player->leads)
-      if (lead) lead->newPhotoToday = 0;
+  if (SCompany* player = Player()) ClearNewPhotoFlags(*player);
   if (confirmationOpen) gModalCapture = 0;
   confirmationOpen = 0;
   sprites.ReleaseAll();
@@ -144,16 +123,14 @@ int SLeadsTurnResultsScreen::StripCount() const {
 
 void SLeadsTurnResultsScreen::OpenDisposalBoxIfDue() {
   SCompany* player = Player();
-  if (!player) return;
-  for (SLead* lead : player->leads) {
-    if (!HoldsFiveOrMore(lead)) continue;
+  SLead* lead = player ? FirstLeadToDispose(*player) : nullptr;
+  if (lead) {
     discardDue = 1;
     screenId = kDisposalScreenId;
     disposalBoxOpen = 1;
     disposalLead = lead;
     selectedPhotoIndex = 0;
     PlaceSelectionFrame();
-    return;
   }
 }
 
@@ -295,7 +272,7 @@ void SLeadsTurnResultsScreen::DrawResearchStatus() {
     if (!lead) continue;
     sprites.Draw(kPanelFirst + row);
     DrawTextInRect(lead->GetHeadline(), Layout::HeadlineRect(row), DT_SINGLELINE, 1, 0, kTransparentBackground);
-    if (lead->newPhotoToday) DrawTextInRect(kNewPhoto, Layout::NewPhotoRect(row), 0, 2, 0, kTransparentBackground);
+    if (lead->newPhoto) DrawTextInRect(kNewPhoto, Layout::NewPhotoRect(row), 0, 2, 0, kTransparentBackground);
     DrawTextInRect(kResearchStatus, Layout::StatusRect(row), 0, 1, 0, kTransparentBackground);
     const int icon = lead->reporterAssigned && lead->photographerAssigned ? kIconBoth
                      : lead->reporterAssigned                            ? kIconReporter
@@ -332,8 +309,7 @@ void SLeadsTurnResultsScreen::DiscardSelectedPhoto() {
   SLead* lead = disposalLead;
   if (!lead || selectedPhotoIndex < 0 || selectedPhotoIndex >= StripCount()) return;
   discardDue = 0;
-  lead->RemovePhoto(selectedPhotoIndex);
-  if (gTutorial && gGameMode == kGameModeTutorial) gTutorial->ReportAction(2, 5, 13);
+  DiscardPhoto(*GetGame(), lead, selectedPhotoIndex);
   const int remaining = int(lead->photos.size());
   if (remaining > 0) {
     if (selectedPhotoIndex > remaining - 1) --selectedPhotoIndex;

@@ -22,7 +22,6 @@ uint8_t gOfficeRolloversPinned = 0;
 
 namespace {
 
-constexpr int kGameModeEnterprise = 2;
 constexpr const char* kEnterpriseBoxes[3] = {RV_BITMAP("db enterprise 1"), RV_BITMAP("db enterprise 2"),
                                              RV_BITMAP("db enterprise 3")};
 
@@ -89,7 +88,7 @@ void SOfficeScreen::Start() {
   background = ReplaceSprite(background, "Office Management main room", 0, 0);
   briefingBoxSprite = CreateSprite("tutorial box", 246, 146);
   SGame* game = GetGame();
-  if (game->modeObject && gGameMode == kGameModeEnterprise) {
+  if (game->modeObject && gGameMode == kModeEnterprise) {
     levelOkRollSprite = CreateSprite("db ok 1 button roll", 507, 403);
     boxCloseRect = Layout::kLevelOkRect;
     FreeSprite(briefingBoxSprite);

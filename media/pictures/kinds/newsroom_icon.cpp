@@ -143,7 +143,14 @@ void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
   } else if (icon == "down") {
     Poly(cr, {50, 90, 88, 44, 64, 44, 64, 10, 36, 10, 36, 44, 12, 44}, colour);
   } else if (icon == "dash") {
-    Rect(cr, 16, 40, 68, 20, colour);
+    RoundedRect(cr, SBox{14, 38, 72, 24}, 8);
+    SetColour(cr, colour);
+    cairo_fill_preserve(cr);
+    Stroke(cr, 4, colour.Darker(0.4));
+  } else if (icon == "blank") {
+    // A faint empty ring: the place of an icon that is not shown.
+    cairo_arc(cr, 50, 50, 40, 0, 2 * M_PI);
+    Stroke(cr, 5, SColour{0.75, 0.75, 0.78, 1});
   } else if (icon == "alien") {
     Ellipse(cr, 50, 46, 30, 36, SColour{0.45, 0.8, 0.35, 1});
     Ellipse(cr, 37, 44, 9, 14, kInk);

@@ -92,13 +92,13 @@ TEST_F(LeadsTurnResultsTest, ListsTheWorkedLeadsInPagesOfNine) {
 TEST_F(LeadsTurnResultsTest, SkippedScreenGoesOnAtOnceAndStillClearsTheNewPhotoMarks) {
   SetSwitch(kSwitchLeadsTurnResults, 0);
   SLead* lead = AddLead({3}, false, true);
-  lead->newPhotoToday = 1;
+  lead->newPhoto = 1;
   lead->photoTakenLastTurn = 1;  // the photographer's every-other-day rule is not the screen's to clear
   Show(SDestination::LeadsTurnResults);
   EXPECT_FALSE(FrameShows("Research Status"));
   EXPECT_NE(HeadAs<SOfficeScreen>(), nullptr);
   EXPECT_EQ(Queued().size(), 1u);  // one office, not two
-  EXPECT_EQ(lead->newPhotoToday, 0);
+  EXPECT_EQ(lead->newPhoto, 0);
   EXPECT_EQ(lead->photoTakenLastTurn, 1);
 }
 
