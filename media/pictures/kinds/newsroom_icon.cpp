@@ -92,6 +92,20 @@ void Newspaper(cairo_t* cr, double x, double y, double w, double h) {
   for (int i = 0; i < 4; ++i) Rect(cr, x + 6, y + h * (0.34 + 0.14 * i), w - 12, 4, kInk);
 }
 
+// A penguin, puzzled (with a question mark) or at rest.
+void Penguin(cairo_t* cr, bool puzzled) {
+  Ellipse(cr, 50, 56, 26, 36, kInk);
+  Ellipse(cr, 50, 62, 16, 26, kWhite);
+  Ellipse(cr, 50, 26, 16, 14, kInk);
+  Ellipse(cr, 44, 24, 4, puzzled ? 4 : 1.5, kWhite);
+  Ellipse(cr, 56, 24, 4, puzzled ? 4 : 1.5, kWhite);
+  Poly(cr, {45, 32, 55, 32, 50, 40}, kYellow);
+  Poly(cr, {38, 92, 48, 92, 43, 86}, kYellow);
+  Poly(cr, {52, 92, 62, 92, 57, 86}, kYellow);
+  if (puzzled)
+    DrawFittedText(cr, "?", SBox{70, 0, 30, 30}, STextLook{"Liberation Sans", true, false, 28, 6, kRed});
+}
+
 void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
   if (icon == "check") {
     cairo_move_to(cr, 24, 52);
@@ -159,9 +173,9 @@ void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
     Line(cr, 62, 12, 70, 0, 3, kInk);
     Rect(cr, 38, 84, 24, 14, SColour{0.45, 0.8, 0.35, 1});
   } else if (icon == "celebrity") {
-    Person(cr, 50, 40, 1.3, kRed);
-    Poly(cr, {22, 22, 30, 10, 38, 22}, kYellow);
-    Face(cr, 50, 40, 13, -1);
+    Person(cr, 50, 36, 1.2, kRed);
+    Face(cr, 50, 36, 14, -1);
+    Poly(cr, {38, 20, 40, 8, 46, 16, 50, 4, 54, 16, 60, 8, 62, 20}, kYellow);
   } else if (icon == "bomb") {
     Ellipse(cr, 46, 58, 30, 30, kInk);
     Rect(cr, 56, 22, 14, 12, kInk);
@@ -185,16 +199,7 @@ void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
     Line(cr, 50, 80, 30, 88, 5, kInk);
     Line(cr, 50, 80, 70, 88, 5, kInk);
   } else if (icon == "pen") {
-    // A penguin, puzzled.
-    Ellipse(cr, 50, 56, 26, 36, kInk);
-    Ellipse(cr, 50, 62, 16, 26, kWhite);
-    Ellipse(cr, 50, 26, 16, 14, kInk);
-    Ellipse(cr, 44, 24, 4, 4, kWhite);
-    Ellipse(cr, 56, 24, 4, 4, kWhite);
-    Poly(cr, {45, 32, 55, 32, 50, 40}, kYellow);
-    Poly(cr, {38, 92, 48, 92, 43, 86}, kYellow);
-    Poly(cr, {52, 92, 62, 92, 57, 86}, kYellow);
-    DrawFittedText(cr, "?", SBox{70, 0, 30, 30}, STextLook{"Liberation Sans", true, false, 28, 6, kRed});
+    Penguin(cr, true);
   } else if (icon == "paper") {
     Poly(cr, {20, 30, 40, 16, 62, 26, 84, 18, 80, 44, 88, 66, 66, 84, 42, 78, 18, 86, 24, 58}, kWhite);
     Line(cr, 30, 40, 60, 52, 2, kPaperShade.Darker(0.2));
@@ -256,7 +261,7 @@ void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
     Line(cr, 30, 14, 58, 62, 6, SColour{0.6, 0.42, 0.25, 1});
     Poly(cr, {52, 58, 70, 52, 76, 76, 60, 82}, SColour{0.55, 0.57, 0.6, 1});
   } else if (icon == "sleeping") {
-    Pictogram(cr, "pen", colour);
+    Penguin(cr, false);
     STextLook look{"Liberation Sans", true, false, 20, 6, kBlue};
     DrawFittedText(cr, "Z z", SBox{62, 30, 38, 24}, look);
   } else if (icon == "whisper") {
