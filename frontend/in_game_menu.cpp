@@ -18,8 +18,7 @@
 #include "model/tutorial.h"
 
 namespace {
-constexpr uint32_t kTutorialMode = 3;
-bool InTutorial() { return gGameMode == kTutorialMode; }
+bool InTutorial() { return gGameMode == kModeTutorial; }
 }  // namespace
 
 SInGameMenuScreen::SInGameMenuScreen() { screenId = 28; }
@@ -90,8 +89,7 @@ void SInGameMenuScreen::RunBox() {
     if (WasRectClicked(0, &yes, false, kSfxSwitch)) {
       leaving = 1;
       // A tutorial game leaves its lesson behind as well, so the menus run in free play again.
-      DeleteTutorial();
-      gGameMode = 0;
+      LeaveTutorial();
       DeleteGame();
       GoToMainMenu(this);
     } else if (WasRectClicked(0, &no, false, kSfxSwitch)) {

@@ -130,7 +130,7 @@ void SArchiveScreen::HandleHtmlSavedDialog() {
   if (WasRectClicked(0, &Layout::kNoticeOkRect, true, nullptr)) {
     htmlNoticeOpen = 0;
     gModalCapture = 0;
-    if (gTutorial) gTutorial->ReportAction(4, 8, 22);
+    ReportTutorialAction(4, 8, 22);
   }
   if (gInputActive && IsMouseInRect(&Layout::kNoticeOkRect, true)) sprites.Draw(kNoticeOkRoll);
 }

@@ -31,7 +31,8 @@ int StepScreen(int lesson, int step) {
 }  // namespace
 
 STutorialBox::STutorialBox(int owner) : ownerScreenId(owner) {
-  flags |= Concurrent;
+  // Over a screen whose own box may be open: the capture that box holds comes back when this one closes.
+  flags |= Concurrent | OverScreen;
   gTutorialBoxOpen = 1;
   open_ = true;
 }
@@ -41,7 +42,6 @@ STutorialBox::~STutorialBox() {
 }
 
 void STutorialBox::Start() {
-  savedCapture_ = gModalCapture;
   SNode::Start();
   const int lesson = gTutorialLesson;
   const int step = gTutorialStep;
@@ -51,7 +51,7 @@ void STutorialBox::Start() {
     text[kTextSize - 1] = '\0';
   }
   // Outside a lesson the box only shows itself; the step globals belong to a running tutorial.
-  if (gTutorial) gTutorialStep = step + 1;
+  if (FindTutorial()) gTutorialStep = step + 1;
   backAllowed = step != 0 && StepKind(lesson, step) == kStepWaitScreen && StepScreen(lesson, step - 1) == ownerScreenId;
   nextAllowed = StepKind(lesson, step + 1) == kStepWaitScreen && StepScreen(lesson, step + 1) == ownerScreenId;
   sprites.Add(kPictures);
@@ -88,5 +88,4 @@ void STutorialBox::End() {
   if (open_) gTutorialBoxOpen = 0;
   open_ = false;
   SNode::End();
-  gModalCapture = savedCapture_;
 }

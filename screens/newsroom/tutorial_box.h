@@ -29,7 +29,5 @@ class STutorialBox : public SScreen {
 
  private:
   enum Picture { kBox, kBackArrow, kNextArrow, kClose, kCloseGrey, kCloseRoll };
-  // The capture some other box held when this one opened; given back when it closes.
-  uint8_t savedCapture_ = 0;
   bool open_ = false;
 };
