@@ -101,7 +101,7 @@ void SSaveGameScreen::Run(double dt) {
   }
   SSlotList::DrawPageText(page, Layout::kPageTextRect);
   if (lastWrite == SSlotResult::kWriteFailed || lastWrite == SSlotResult::kExists)
-    DrawTextInRect(save_texts::kWriteFailed, DrawRectOf(Layout::kMessageRect), DT_CENTER, 1, kTextWhite,
+    DrawTextInRect(save_texts::kWriteFailed, DrawRectOf(Layout::kMessageRect), DT_CENTER, 1, 0,
                    kTransparentBackground);
   if (boxOpen && selectedRow >= 0) HandleConfirmSaveDialog();
   if (leaving) End();
