@@ -23,12 +23,13 @@ SOptionsScreen::SOptionsScreen() {
 }
 
 int SInGameOptionsScreen::BrightnessOffset(double brightness) {
+  // The single-precision constants are widened, not the products rounded: volume 100 sits at 289.
   const int c = static_cast<int>(100.0 * brightness) - 25;
-  return static_cast<int>(static_cast<float>(c) * 0.013333334f * 290.0f);
+  return static_cast<int>(c * static_cast<double>(0.013333334f) * 290.0);
 }
 
 int SInGameOptionsScreen::VolumeOffset(int volume) {
-  return static_cast<int>(static_cast<float>(volume) * 0.0099999998f * 290.0f);
+  return static_cast<int>(volume * static_cast<double>(0.0099999998f) * 290.0);
 }
 
 void SInGameOptionsScreen::Start() {
@@ -56,11 +57,11 @@ void SInGameOptionsScreen::DragSlider() {
   if (x > dragRight) x = dragRight;
   const int offset = x - Layout::kTrackLeft;
   if (draggedSlider == kBrightness) {
-    SetBrightness(static_cast<float>(offset) * 0.0034482758f * 0.25 * 3.0 + 0.25);
+    SetBrightness(offset * static_cast<double>(0.0034482758f) * 0.25 * 3.0 + 0.25);
   } else if (draggedSlider == kEffects && gSoundReady) {
-    gEffectsVolume = static_cast<int>(static_cast<float>(offset) * 0.34482756f);
+    gEffectsVolume = static_cast<int>(offset * static_cast<double>(0.34482756f));
   } else if (draggedSlider == kMusic && gSoundReady) {
-    SetMusicVolume(static_cast<int>(static_cast<float>(offset) * 0.34482756f));
+    SetMusicVolume(static_cast<int>(offset * static_cast<double>(0.34482756f)));
   }
   knobRects[kBrightness] = Layout::Knob(kBrightness, BrightnessOffset(gBrightness));
   knobRects[kEffects] = Layout::Knob(kEffects, VolumeOffset(gSoundReady ? gEffectsVolume : 0));
