@@ -13,6 +13,7 @@
 #include "model/tutorial.h"
 #include "screens/newsroom/archive_screen.h"
 #include "screens/newsroom/issue_viewer.h"
+#include "screens/newsroom/tutorial_box.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -139,6 +140,18 @@ TEST_F(ArchiveTest, SaveAsHtmlWritesThePageShowsTheNoticeAndTeachesItsLesson) {
   EXPECT_FALSE(screen->htmlNoticeOpen);
   EXPECT_EQ(gModalCapture, 0);
   EXPECT_EQ(FindTutorial()->actionDone[22], 1);
+
+  // The lesson's next box opens; once it is closed, a second export, within the same second or not, gets
+  // a page of its own.
+  Frame();
+  ASSERT_NE(QueuedAs<STutorialBox>(), nullptr);
+  ClickRect(STutorialBox::Layout::kCloseRect);
+  ClickRect(ArchiveLayout::SaveHtml(0));
+  ClickRect(ArchiveLayout::kNoticeOkRect);
+  int pages = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(GetOptions()->htmlPapersFolder))
+    pages += entry.path().extension() == ".htm";
+  EXPECT_EQ(pages, 2);
 }
 
 TEST_F(ArchiveTest, APageThatCannotBeWrittenIsReportedOnTheNotice) {
