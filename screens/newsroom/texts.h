@@ -91,11 +91,38 @@ namespace notice_texts {
 
 // Archive and issue viewers.
 namespace archive_texts {
-
+inline constexpr const char* kPageLabel = "Page %i of %i";
+inline constexpr const char* kSaveAsHtmlTooltip = " Save As HTML ";
+inline constexpr const char* kViewPaperTooltip = " View Paper ";
+// Over the saved-as-HTML notice when the page itself could not be written.
+inline constexpr const char* kExportFailed = "The page could not be written.";
 }  // namespace archive_texts
 
 
 // Tutorial box and objectives.
 namespace tutorial_texts {
-
+// Objectives: the scenario goal by the scenario's type.
+inline constexpr const char* kScenarioGoals[8] = {
+    "Receive the Grombalven Award.",
+    "Raise Public Perception to above Zero.",
+    "Earn Ten Million Dollars.",
+    "Publish a full 10 page issue with perfect stories.",
+    "Buy a private jet.",
+    "Successfully sabotage competitors\x92 computers three times.",
+    "Get a cumulative total of 1,000,000 subscribers.",
+    "Win any four awards.",
+};
+// Objectives: the six Enterprise goals of each level (1 to 3).
+inline constexpr const char* kEnterpriseGoals[3][6] = {
+    {"Get a 'Grombalven' Award \x96 Bronze", "Get cash reserves of $100,000",
+     "Publish a Perfect Issue \x96 Two Pages", "Buy a Motorbike", "Three Successful Acts of Espionage / Sabotage",
+     "Get cumulative total of 10,000 Subscribers"},
+    {"Get a 'Grombalven' Award \x96 Silver", "Get cash reserves of $1,000,000",
+     "Publish a Perfect Issue \x96 Six Pages", "Buy a SUV", "Three Successful Acts of Espionage / Sabotage",
+     "Get cumulative total of 75,000 Subscribers"},
+    {"Get a 'Grombalven' Award \x96 Gold", "Get cash reserves of $5,000,000",
+     "Publish a Perfect Issue \x96 Ten Pages", "Buy a Private Jet", "Three Successful Acts of Espionage / Sabotage",
+     "Get cumulative total of 200,000  Subscribers"},
+};
+inline constexpr const char* kFreePlayLine = "HAVE FUN!!!  If your money is in the negative for three turns, you lose!";
 }  // namespace tutorial_texts
