@@ -212,7 +212,7 @@ void SScreen::DrawHudRollovers() {
   }
 }
 
-void SScreen::RunHudBar() {
+void SScreen::RunHudBar(bool idleQuestionInTutorials) {
   if (gCheatDialogOpen) return;
   static constexpr SHudButton kTooltipOrder[] = {kHudOptions,   kHudObjectives, kHudArchives,  kHudInvestigation,
                                                  kHudStaff,     kHudReports,    kHudTrophyCase, kHudShopping,
@@ -236,7 +236,7 @@ void SScreen::RunHudBar() {
       hud.endTurnBoxOpen = 1;
       box.boxSprite = ReplaceSprite(box.boxSprite, "db end turn", 246, 196);
       box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
-    } else if (!InTutorial() && IsAnyPlayerStaffIdle()) {
+    } else if ((idleQuestionInTutorials || !InTutorial()) && IsAnyPlayerStaffIdle()) {
       gModalCapture = 1;
       hud.unassignedBoxOpen = 1;
     } else {
