@@ -123,7 +123,9 @@ void SScreen::CheckTutorial() {
       LeaveTutorial();
       leaving = 1;
     }
-  } else if (result != 0) {
+  } else if (result != 0 && !leaving) {
+    // A screen on its way out queues no box: it would open over the next screen with this one's step. The
+    // step stays pending for the next screen that answers it.
     Queue(SDestination::TutorialBox, screenId);
   }
 }
