@@ -175,7 +175,7 @@ void SStaffScreen::RebuildRows() {
     SSprite* small = CreateSprite(member.smallPortrait, 57, 64 + kRowPitch * j);
     FreeSprite(rowPortrait_[j]);
     rowPortrait_[j] = small;
-    SSprite* role = CreateSprite(member.busyIcon ? member.busyIcon : "", 110, 86 + kRowPitch * j);
+    SSprite* role = member.busyIcon ? CreateSprite(member.busyIcon, 110, 86 + kRowPitch * j) : nullptr;
     FreeSprite(rowRole_[j]);
     rowRole_[j] = role;
     if (gStaffTab != kApplicantsTab) {
