@@ -53,6 +53,7 @@ void SIssue::PlaceStory(SLead* lead, int slot) {
   story->photos = lead->photos;  // shared: the published copy keeps the photos alive
   story->userStoryIndex = lead->userStoryIndex;
   story->selectedPhoto = lead->selectedPhoto;
+  story->sourceLead = lead;
   stories[slot] = story;
 }
 

@@ -50,6 +50,9 @@ class SLead : public SSerializable {
   SStoryText storyText;
   uint8_t sued = 0;
   int32_t userStoryIndex = -1;
+  // A story copy in an issue: the lead it was placed from. Run-time only (never saved), and only compared
+  // with leads, never followed, so a copy is matched to its lead by identity rather than by headline.
+  const SLead* sourceLead = nullptr;
 
   // Fills the lead for the player company (-1) or competitor slot 0..3.
   void Generate(int companyIndex);

@@ -2,6 +2,7 @@
 #include "model/staff_member.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -330,6 +331,8 @@ void SStaffMember::Load(SSaveReader& file, int companyIndex) {
   assigned = file.U8();
   requiredItems = file.U32();
   pay = file.F32();
+  // A damaged save must not bring a pay that has no order (the staff lists sort by it) or no sense.
+  if (!std::isfinite(pay) || pay < 0.0f) pay = 0.0f;
   skillA = file.S32();
   skillB = file.S32();
   skillC = file.S32();
