@@ -141,8 +141,8 @@ void SLeadDetailsBase::Leave() {
   if (leaving) return;
   if (hasHud) {
     GoTo(new SInvestigationScreen);
-  } else if (!GoTo(SDestination::PaperAssembly)) {
-    GoTo(SDestination::Office);
+  } else if (!GoTo(SDestination::PaperAssembly) && !GoTo(SDestination::Office)) {
+    GoTo(new SInvestigationScreen);
   }
 }
 

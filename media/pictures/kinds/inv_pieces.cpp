@@ -158,8 +158,11 @@ void DrawBoard(cairo_t* cr, const SPictureSpec& pic) {
 }
 
 void DrawFramePicture(cairo_t* cr, const SPictureSpec& pic) {
-  Outline(cr, SBox{0, 0, double(pic.width), double(pic.height)}, SpecColour(pic, "colour", kRed),
-          pic.GetNumber("width", 2));
+  const double width = pic.GetNumber("width", 2);
+  const SBox whole{0, 0, double(pic.width), double(pic.height)};
+  Outline(cr, whole, SpecColour(pic, "colour", kRed), width);
+  // A thin yellow line inside lifts the frame off dark and red pictures alike.
+  Outline(cr, SBox{width, width, whole.w - 2 * width, whole.h - 2 * width}, kYellow, 1);
 }
 
 void DrawSortMark(cairo_t* cr, const SPictureSpec& pic) {
