@@ -405,7 +405,8 @@ int CompareStaffValues(const SStaffMember& a, const SStaffMember& b, int key) {
     case kStaffSortSkillC: return order(a.GetSkillC(), b.GetSkillC());
     case kStaffSortSkillD: return order(a.GetSkillD(), b.GetSkillD());
     case kStaffSortMainSkill: return order(a.GetMainSkill(), b.GetMainSkill());
-    case kStaffSortPay: return order(a.pay, b.pay);
+    // A pay without an order (not a number) counts as the lowest, so every list keeps a strict order.
+    case kStaffSortPay: return order(std::isnan(a.pay) ? -HUGE_VALF : a.pay, std::isnan(b.pay) ? -HUGE_VALF : b.pay);
     case kStaffSortAssigned: return order(a.assigned != 0, b.assigned != 0);
     case kStaffSortName: {
       // Byte by byte as unsigned characters up to the first zero: capitals before small letters.

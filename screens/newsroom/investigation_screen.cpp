@@ -20,7 +20,6 @@
 #include "model/staff_member.h"
 #include "screens/newsroom/lead_details_screen.h"
 #include "screens/newsroom/lead_marks.h"
-#include "screens/newsroom/sort_stand_ins.h"
 #include "screens/newsroom/texts.h"
 
 int32_t gInvestigationTab = 0;
@@ -30,9 +29,9 @@ namespace {
 
 namespace texts = investigation_texts;
 
-// Indices into gStaffSortKeys.
-constexpr int kKeyName = 0, kKeyAssigned = 1, kKeyD = 2, kKeyA = 3, kKeyB = 4, kKeyMain = 5, kKeyC = 6,
-              kKeyPay = 7;
+constexpr int kKeyName = kStaffSortName, kKeyAssigned = kStaffSortAssigned, kKeyD = kStaffSortSkillD,
+              kKeyA = kStaffSortSkillA, kKeyB = kStaffSortSkillB, kKeyMain = kStaffSortMainSkill,
+              kKeyC = kStaffSortSkillC, kKeyPay = kStaffSortPay;
 constexpr int kLeadKeyAssigned = 6;
 
 const SButton kAutoButton{SInvestigationScreen::Layout::kAuto, RV_BITMAP("i auto button roll"), 231, 484,
@@ -46,15 +45,6 @@ const SButton kDetailsButton{SInvestigationScreen::Layout::kDetails, RV_BITMAP("
 
 constexpr uint32_t kCentred = DT_CENTER;
 
-void SetOnly(int key) {
-  for (int k = 0; k < 8; ++k) gStaffSortKeys[k] = k == key ? 1 : 0;
-}
-
-int CurrentStaffKey() {
-  for (int k = 0; k < 8; ++k)
-    if (gStaffSortKeys[k]) return k;
-  return -1;
-}
 
 void DrawFigure(int value, const SRect& rect) {
   DrawIntInRect(value, rect, kCentred, 0, 1, 0, kTransparentBackground);
@@ -96,7 +86,7 @@ SInvestigationScreen::SInvestigationScreen() {
     statusHover[r] = Layout::LeadStatusHover(r);
     difficultyHover[r] = Layout::LeadDifficultyHover(r);
   }
-  SetOnly(kKeyAssigned);
+  SetStaffSortKey(kKeyAssigned);
 }
 
 std::vector<SStaffMember*>& SInvestigationScreen::TabStaff() {
@@ -256,7 +246,7 @@ void SInvestigationScreen::Run(double dt) {
     gInvestigationTab = 0;
     screenId = kReportersScreenId;
     photographerTabShown = 0;
-    if (CurrentStaffKey() == kKeyName) staffSortMark = ReplaceSprite(staffSortMark, "sort - reporters sel", 44, 36);
+    if (CurrentStaffSortKey() == kKeyName) staffSortMark = ReplaceSprite(staffSortMark, "sort - reporters sel", 44, 36);
     staffPage = 0;
     RebuildStaffRows();
   }
@@ -264,7 +254,7 @@ void SInvestigationScreen::Run(double dt) {
     gInvestigationTab = 1;
     screenId = kPhotographersScreenId;
     photographerTabShown = 1;
-    if (CurrentStaffKey() == kKeyName)
+    if (CurrentStaffSortKey() == kKeyName)
       staffSortMark = ReplaceSprite(staffSortMark, "sort - photographers sel", 44, 36);
     staffPage = 0;
     RebuildStaffRows();
@@ -373,7 +363,7 @@ void SInvestigationScreen::RunStaffHeaders() {
     ShowTooltip(header.rect, 0, header.tooltip);
     if (!WasRectClicked(0, &header.rect, false, kSfxPaperRustle)) continue;
     FreeSprite(staffSortMark);
-    SetOnly(header.key);
+    SetStaffSortKey(header.key);
     const char* mark = header.key == kKeyName && gInvestigationTab == 1 ? "sort - photographers sel" : header.mark;
     staffSortMark = CreateSprite(mark, header.markX, header.markY);
     auto& staff = TabStaff();
