@@ -22,6 +22,8 @@
 #include "screens/newsroom/lead_marks.h"
 #include "screens/newsroom/texts.h"
 
+using namespace lead_marks;
+
 int32_t gInvestigationTab = 0;
 const SLead* gInvestigationLastLead = nullptr;
 

@@ -24,6 +24,8 @@
 #include "screens/newsroom/lead_marks.h"
 #include "screens/newsroom/texts.h"
 
+using namespace lead_marks;
+
 namespace {
 
 constexpr int kTutorialWordLesson = 5;

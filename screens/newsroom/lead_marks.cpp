@@ -16,6 +16,8 @@ constexpr const char* kStatusIcons[6] = {
 int Clamp(int64_t v, int low, int high) { return static_cast<int>(std::min<int64_t>(std::max<int64_t>(v, low), high)); }
 }  // namespace
 
+namespace lead_marks {
+
 const char* LeadStatusIconName(int32_t state) { return state >= 0 && state < 6 ? kStatusIcons[state] : nullptr; }
 
 const char* LeadStatusWord(int32_t state) {
@@ -52,3 +54,5 @@ SLeadFigures LeadCardFigures(const SLead& lead) {
   f.truth = Clamp(int64_t(lead.truth) + (p ? p->truth : 0), 0, 100);
   return f;
 }
+
+}  // namespace lead_marks

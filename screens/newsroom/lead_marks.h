@@ -5,6 +5,9 @@
 
 class SLead;
 
+// Kept in a namespace of their own so that the lead card helpers of the lists never clash with them.
+namespace lead_marks {
+
 // The status picture by lead state; null for a state without one.
 const char* LeadStatusIconName(int32_t state);
 // " Researched ", " New ", ...; null for a fading lead and unknown states.
@@ -23,3 +26,5 @@ struct SLeadFigures {
   int a, b, c, d, truth;
 };
 SLeadFigures LeadCardFigures(const SLead& lead);
+
+}  // namespace lead_marks
