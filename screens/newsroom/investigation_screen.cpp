@@ -26,6 +26,7 @@ using namespace lead_marks;
 
 int32_t gInvestigationTab = 0;
 const SLead* gInvestigationLastLead = nullptr;
+uint32_t gInvestigationLastGame = 0;
 
 namespace {
 
@@ -122,6 +123,7 @@ void SInvestigationScreen::Start() {
   std::sort(company->photographers.begin(), company->photographers.end(), CompareStaffReversed);
 
   selectedLead = company->leads.empty() ? nullptr : company->leads.front();
+  if (gInvestigationLastLead && gInvestigationLastGame != GetGame()->serial) gInvestigationLastLead = nullptr;
   if (gInvestigationLastLead) {
     const auto& leads = company->leads;
     auto at = std::find(leads.begin(), leads.end(), gInvestigationLastLead);
@@ -138,7 +140,10 @@ void SInvestigationScreen::Start() {
 }
 
 void SInvestigationScreen::End() {
-  if (selectedLead) gInvestigationLastLead = selectedLead;
+  if (selectedLead) {
+    gInvestigationLastLead = selectedLead;
+    gInvestigationLastGame = gGame ? gGame->serial : 0;
+  }
   FreeSprite(photographerTabPicture);
   FreeSprite(leadSortMark);
   FreeSprite(staffSortMark);
@@ -165,9 +170,10 @@ void SInvestigationScreen::End() {
   selectedPhoto = nullptr;
   SScreen::End();
   // Nothing of this screen reads the discarded leads any more.
+  SCompany* owner = gGame && gGame->player == company ? company : nullptr;
   for (SLead* lead : discarded) {
     if (gInvestigationLastLead == lead) gInvestigationLastLead = nullptr;
-    DisposeDiscardedLead(company, lead);
+    DisposeDiscardedLead(owner, lead);
   }
   discarded.clear();
 }
@@ -472,6 +478,7 @@ void SInvestigationScreen::RunLeadPanel() {
 
   if (!leaving && WasRectClicked(0, &kDetailsButton.rect, false, kDetailsButton.sound)) {
     gInvestigationLastLead = lead;
+    gInvestigationLastGame = GetGame()->serial;
     GoTo(new SLeadDetailsScreen(lead));
   }
 }

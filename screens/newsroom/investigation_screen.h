@@ -16,6 +16,8 @@ struct SSprite;
 extern int32_t gInvestigationTab;
 // The lead whose panel was shown last; only ever compared with the leads of the list, never followed.
 extern const SLead* gInvestigationLastLead;
+// The serial of the game that gInvestigationLastLead belongs to: a lead of an earlier game is never found.
+extern uint32_t gInvestigationLastGame;
 
 class SInvestigationScreen : public SHudScreen {
  public:

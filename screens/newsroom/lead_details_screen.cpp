@@ -135,7 +135,7 @@ void SLeadDetailsBase::End() {
     discardedLead = nullptr;
     if (gInvestigationLastLead == gone) gInvestigationLastLead = nullptr;
     if (lead == gone) lead = nullptr;
-    DisposeDiscardedLead(company, gone);
+    DisposeDiscardedLead(gGame && gGame->player == company ? company : nullptr, gone);
   }
 }
 
