@@ -3,7 +3,6 @@
 #include "model/lead_work.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "model/assignment.h"
 #include "model/company.h"
@@ -156,39 +155,12 @@ void RollPlayerStory(SLead& lead) {
   lead.userStoryIndex = RandomBetween(0, store.count - 1);
 }
 
-int FindPlacedSlot(const SIssue& issue, const SLead* lead) {
-  if (!lead) return -1;
-  for (int slot = 0; slot < kIssueSlots; ++slot) {
-    const SLead* story = issue.stories[slot];
-    if (story && story->sourceLead == lead) return slot;
-  }
-  const char* headline = lead->GetHeadline();
-  for (int slot = 0; slot < kIssueSlots; ++slot) {
-    const SLead* story = issue.stories[slot];
-    if (story && !story->sourceLead && std::strcmp(story->GetHeadline(), headline) == 0) return slot;
-  }
-  return -1;
-}
-
-void ClearIssueSlot(SIssue& issue, int slot) {
-  if (slot < 0 || slot >= kIssueSlots) return;
-  delete issue.stories[slot];
-  issue.stories[slot] = nullptr;
-}
-
 void RemovePlacedStories(SIssue& issue, SLead& lead) {
-  for (int slot = FindPlacedSlot(issue, &lead); slot >= 0; slot = FindPlacedSlot(issue, &lead))
-    ClearIssueSlot(issue, slot);
+  while (issue.RemoveStory(&lead)) {
+  }
   lead.placed = 0;
 }
 
 void RefreshPlacedStory(SIssue& issue, SLead& lead) {
-  if (!lead.placed) return;
-  const int slot = FindPlacedSlot(issue, &lead);
-  if (slot < 0) {
-    lead.placed = 0;
-    return;
-  }
-  ClearIssueSlot(issue, slot);
-  issue.PlaceStory(&lead, slot);
+  if (lead.placed && !issue.ReplaceStory(&lead)) lead.placed = 0;
 }

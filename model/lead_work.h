@@ -61,12 +61,7 @@ bool TogglePlayerStory(SLead& lead);
 // A lead with a player-written story takes another random one of the store.
 void RollPlayerStory(SLead& lead);
 
-// The issue slot whose story copy was placed from lead, or -1. Copies that know their lead are matched by
-// identity only; a copy without a link (none is made so today) falls back to an equal headline.
-int FindPlacedSlot(const SIssue& issue, const SLead* lead);
-// Deletes the story copy of a slot and empties it.
-void ClearIssueSlot(SIssue& issue, int slot);
-// Empties every slot placed from lead and clears its placed flag.
+// Empties every slot placed from lead (matched by SIssue::FindStory) and clears its placed flag.
 void RemovePlacedStories(SIssue& issue, SLead& lead);
 // After a change to a placed lead (photo, texts, player story, staff), its copy is made again in the same
 // slot so the issue publishes what the lead now is. A placed lead without a copy is no longer placed.

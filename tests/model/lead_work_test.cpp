@@ -91,7 +91,7 @@ TEST_F(LeadWork, PlacedCopiesAreFoundByTheirLeadAndFollowIt) {
   std::strcpy(b.storyText.headline, a.storyText.headline);  // the same headline
   issue.PlaceStory(&a, 0);
   issue.PlaceStory(&b, 5);
-  EXPECT_EQ(FindPlacedSlot(issue, &b), 5);
+  EXPECT_EQ(issue.FindStory(&b), 5);
   b.ratingA = 9;
   RefreshPlacedStory(issue, b);
   EXPECT_EQ(issue.stories[5]->ratingA, 9);
@@ -101,7 +101,7 @@ TEST_F(LeadWork, PlacedCopiesAreFoundByTheirLeadAndFollowIt) {
   EXPECT_EQ(b.placed, 0);
   EXPECT_EQ(a.placed, 1);
   // A placed lead without a copy stops being placed instead of sticking.
-  ClearIssueSlot(issue, 0);
+  issue.ClearSlot(0);
   RefreshPlacedStory(issue, a);
   EXPECT_EQ(a.placed, 0);
 }

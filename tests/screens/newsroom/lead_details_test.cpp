@@ -219,7 +219,7 @@ TEST_F(LeadDetailsTest, NoHudChangesReachThePlacedCopyOfTheLeadOnly) {
   SLead* first = AddLead(2);
   SLead* second = AddLead(2);
   first->userStoryIndex = second->userStoryIndex = 0;  // the same headline on both
-  for (int s = 0; s < kIssueSlots; ++s) ClearIssueSlot(*issue, s);
+  for (int s = 0; s < kIssueSlots; ++s) issue->ClearSlot(s);
   issue->PlaceStory(first, 0);
   issue->PlaceStory(second, 3);
 
@@ -252,7 +252,7 @@ TEST_F(LeadDetailsTest, NoHudChangesReachThePlacedCopyOfTheLeadOnly) {
 TEST_F(LeadDetailsTest, PlacedLeadWithoutACopyIsNoLongerPlaced) {
   SLead* lead = AddLead(1);
   lead->placed = 1;  // no copy in the issue
-  for (int s = 0; s < kIssueSlots; ++s) ClearIssueSlot(*player->currentIssue, s);
+  for (int s = 0; s < kIssueSlots; ++s) player->currentIssue->ClearSlot(s);
   ShowDetails(lead, false);
   ClickRect(Layout::kRandomRoll);
   EXPECT_EQ(lead->placed, 0);
