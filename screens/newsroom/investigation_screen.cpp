@@ -234,14 +234,12 @@ void SInvestigationScreen::Run(double dt) {
   }
   // A pointer kept from an earlier frame is used only while the game still holds it.
   if (selectedLead && !ValidLead(selectedLead)) SelectFirstOfPage();
-  auto& tabList = TabStaff();
   if (chosenReporter && std::find(company->reporters.begin(), company->reporters.end(), chosenReporter) ==
                             company->reporters.end())
     chosenReporter = nullptr;
   if (chosenPhotographer && std::find(company->photographers.begin(), company->photographers.end(),
                                       chosenPhotographer) == company->photographers.end())
     chosenPhotographer = nullptr;
-  (void)tabList;
 
   if (background) background->Draw();
   if (photographerTabShown && photographerTabPicture) photographerTabPicture->Draw();
