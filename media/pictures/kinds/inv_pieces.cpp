@@ -205,7 +205,7 @@ void DrawWordBox(cairo_t* cr, const SPictureSpec& pic) {
   if (!open) DrawMiniButton(cr, SBox{168, 1, 18, 19}, "?", kDesk);
   DrawMiniButton(cr, SBox{open ? 187.0 : 192.0, open ? 0.0 : 1.0, open ? 19.0 : 14.0, 19}, open ? "^" : "v", kRedDark);
   if (!open) return;
-  const SBox list{4, 22, 162, double(pic.height) - 24};
+  const SBox list{4, 22, 162, double(pic.height) - 22};
   Rect(cr, list.x, list.y, list.w, list.h, kCream);
   Outline(cr, list, kInk, 1.5);
   for (int j = 1; j < 10; ++j) Rect(cr, list.x + 2, list.y + 1 + 14 * j, list.w - 4, 1, kCreamShade);

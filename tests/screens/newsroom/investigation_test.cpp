@@ -14,6 +14,7 @@
 #include "model/photo.h"
 #include "model/staff_member.h"
 #include "model/story_text.h"
+#include "model/tutorial.h"
 #include "screens/newsroom/investigation_screen.h"
 #include "screens/newsroom/lead_details_screen.h"
 #include "tests/support/screen_fixture.h"
@@ -304,6 +305,33 @@ TEST_F(InvestigationTest, ReturningFromDetailsReopensThePageOfItsLead) {
   EXPECT_EQ(back->LeadPage(), 1);
   EXPECT_EQ(back->SelectedLead(), chosen);
   EXPECT_EQ(back->SelectedRow(), 2);
+}
+
+TEST_F(InvestigationTest, TheTutorialCountsManualAssignmentsOnly) {
+  game = NewGame(3, 1);
+  player = game->player;
+  player->DeleteStaff();
+  player->DeleteLeads();
+  ASSERT_NE(gTutorial, nullptr);
+  SLead* first = AddLead(5);
+  SLead* second = AddLead(4);
+  AddStaff(kReporter);
+  AddStaff(kReporter);
+  gTutorialStep = 6;
+  SInvestigationScreen* screen = ShowScreen();
+  // Auto assigns both, and teaches nothing.
+  ClickRect(Layout::kAuto);
+  EXPECT_EQ(gTutorial->actionDone[5] + gTutorial->actionDone[6], 0);
+  ClickRect(Layout::kReset);
+  for (SLead* lead : {first, second}) {
+    const int row = player->leads[0] == lead ? 0 : 1;
+    ClickRect(Layout::LeadRow(row));
+    ASSERT_EQ(screen->SelectedLead(), lead);
+    const int member = player->reporters[0]->lead ? 1 : 0;
+    ClickRect(Layout::StaffButton(member));
+  }
+  EXPECT_EQ(gTutorial->actionDone[5], 1);
+  EXPECT_EQ(gTutorial->actionDone[6], 1);
 }
 
 // From the investigation to a written story: staff on a lead, a day of work, the word game, and the lead's
