@@ -163,8 +163,8 @@ SActionResult BuyPages(SGame& game) {
   for (uint32_t i = 0; i < CompetitorsInPlay(game); ++i) {
     SCompetitor* rival = game.competitors[i];
     if (!rival) continue;
-    // Two more, whatever its pages were, but never past the most a paper can have: a saved game with a
-    // competitor over ten pages would no longer load.
+    // Two more, whatever its pages were, but never past the most a paper has (a save holding more would
+    // not load again).
     rival->pages = uint8_t(std::min<int>(rival->pages + 2, kMostPages));
     Pay(*rival, price);
   }
