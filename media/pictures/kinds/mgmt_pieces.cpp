@@ -386,7 +386,7 @@ void DrawBuilding(cairo_t* cr, const SBox& a, int level, bool copter) {
   STextLook look = Look(16, kCream, true);
   look.family = "Liberation Serif";
   look.wrap = false;
-  DrawFittedText(cr, "DAILY RUMOR", sign, look);
+  DrawFittedText(cr, "NEWSROOM", sign, look);
   if (copter) {
     // A helipad and the paper's helicopter on it.
     const double hx = bx + bw - 60, hy = by - 46;
