@@ -2,6 +2,7 @@
 #include "model/issue.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/game.h"
 #include "model/lead.h"
@@ -54,6 +55,29 @@ void SIssue::PlaceStory(SLead* lead, int slot) {
   story->userStoryIndex = lead->userStoryIndex;
   story->selectedPhoto = lead->selectedPhoto;
   stories[slot] = story;
+  sources[slot] = lead;
+}
+
+void SIssue::ClearSlot(int slot) {
+  if (slot < 0 || slot >= kIssueSlots) return;
+  delete stories[slot];
+  stories[slot] = nullptr;
+  sources[slot] = nullptr;
+}
+
+int SIssue::FindStorySlot(const SLead* lead) const {
+  if (!lead) return -1;
+  const int used = UsedSlots();
+  for (int s = 0; s < used; ++s)
+    if (stories[s] && sources[s] == lead) return s;
+  const char* headline = lead->GetHeadline();
+  for (int s = 0; s < used; ++s)
+    if (stories[s] && !sources[s] && std::strcmp(stories[s]->GetHeadline(), headline) == 0) return s;
+  return -1;
+}
+
+void SIssue::ForgetSources() {
+  for (const SLead*& source : sources) source = nullptr;
 }
 
 double SIssue::ComputeQuality() const {

@@ -26,10 +26,19 @@ class SIssue : public SSerializable {
   uint32_t spare = 0;
   uint32_t number = 0;
   int32_t identity = 0;
+  // The lead each copy was made from while the issue is assembled; not saved.
+  const SLead* sources[kIssueSlots] = {};
 
   // Marks the lead placed and puts a story copy of it (its ratings plus the selected photo's) in the slot.
   // An occupied or out-of-range slot is left alone.
   void PlaceStory(SLead* lead, int slot);
+  // Deletes the story copy in the slot and empties it (nothing for an empty or out-of-range slot).
+  void ClearSlot(int slot);
+  // The slot among the used ones that holds the copy made from lead, or -1. Copies are matched by the lead
+  // they were made from; a copy that knows no lead (read from a save) is matched by its headline.
+  int FindStorySlot(const SLead* lead) const;
+  // Forgets which leads the copies were made from (publishing: the leads may go, the copies stay).
+  void ForgetSources();
   double ComputeQuality() const;
   float PageScore(int page) const;
   int32_t AverageTruth() const;

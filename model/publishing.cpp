@@ -30,11 +30,13 @@ void ApplyReadershipFactors(SGame& game) {
   }
 }
 
-void CommitPublish(SGame& game) {
+bool CommitPublish(SGame& game) {
   SCompany* player = game.player;
-  if (!player || !game.publishingDue || !player->currentIssue) return;
+  if (!player || !game.publishingDue || !player->currentIssue) return false;
   player->currentIssue->price = player->price;
   game.AdvanceTurn();
+  // The end of the week deletes the placed leads; their copies in the issue live on without them.
+  if (player->currentIssue) player->currentIssue->ForgetSources();
   game.ComputeWeeklySales();
   ApplyReadershipFactors(game);
   game.ComputeSubscribers();
@@ -49,7 +51,7 @@ void CommitPublish(SGame& game) {
   player->money += float(int64_t(issue->subscribers) * 6 + issue->sales) * price;
 
   SFinanceRecord* record = game.currentFinance;
-  if (!record) return;
+  if (!record) return true;
   record->issueQuality = ApplyPageCountFactor(issue, float(issue->ComputeQuality()));
   for (int i = 0; i < kCompetitorSlots; ++i) {
     SIssue* theirs = game.competitors[i] ? game.competitors[i]->currentIssue : nullptr;
@@ -59,6 +61,7 @@ void CommitPublish(SGame& game) {
   record->copiesSold = issue->sales;
   record->subscriptionPrice = price * 0.5f;
   record->subscribers = issue->subscribers;
+  return true;
 }
 
 SWeekCloseResult CloseWeek(SGame& game) {
@@ -128,7 +131,11 @@ SWeekCloseResult CloseWeek(SGame& game) {
     awards();
     if (streak >= 1) warning(3 - int(streak));
   }
-  result.autosave = mode && !mode->IsGoalMet() && !mode->IsFailed();
+  // A finished game is never autosaved: a tutorial lost by debt would otherwise overwrite slot 1 (its
+  // IsFailed never answers true), and a won or lost game has nothing to come back to.
+  bool finished = false;
+  for (const SWeekCloseStep& step : steps) finished = finished || step.kind == SWeekCloseStep::kGameOver;
+  result.autosave = mode && !finished && !mode->IsGoalMet() && !mode->IsFailed();
   return result;
 }
 
