@@ -86,14 +86,6 @@ void SPaperAssemblyScreen::DrawIssueFigures() {
   DrawIntInRect(issue ? issue->AverageTruth() : 0, L::kIssueTruth, 0, 0, 1, 0, kTransparentBackground);
   DrawIntInRect(static_cast<int>(2 * spread + 1), L::kLeftPageNumber, 0, 0, 1, 0, kTransparentBackground);
   DrawIntInRect(static_cast<int>(2 * spread + 2), L::kRightPageNumber, 0, 0, 1, 0, kTransparentBackground);
-  // Each page of the spread shows its own rating above it.
-  if (!issue) return;
-  for (int side = 0; side < 2; ++side) {
-    const int page = static_cast<int>(2 * spread) + side;
-    char text[40];
-    std::snprintf(text, sizeof text, assembly_texts::kPageRating, page + 1, issue->PageScore(page));
-    DrawTextInRect(text, L::kPageRatings[side], DT_CENTER, 0, 0, kTransparentBackground);
-  }
 }
 
 void SPaperAssemblyScreen::HandlePriceButtons() {

@@ -67,8 +67,6 @@ class SPaperAssemblyScreen : public SScreen {
     static constexpr SRect kRightPageNumber{690, 378, 719, 392};
     static constexpr SRect kAuto{622, 486, 697, 504};
     static constexpr SRect kReset{698, 486, 778, 504};
-    // The page ratings, one over each page of the spread.
-    static constexpr SRect kPageRatings[2] = {{446, 168, 544, 182}, {625, 168, 723, 182}};
     static constexpr int kSpreadPhotoX[4] = {423, 528, 601, 706};
     static constexpr int kSpreadPhotoY[4] = {263, 328, 263, 328};
     static constexpr int kPanelPhotoX[4] = {240, 305, 240, 305};

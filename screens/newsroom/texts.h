@@ -50,7 +50,6 @@ inline constexpr const char* kStatusTexts[6] = {" Researched ", " New ", nullptr
 inline constexpr const char* kDifficultyTexts[5] = {" Very Easy ", " Easy ", " Average ", " Hard ", " Very Hard "};
 inline constexpr const char* kPageOfPages = "Page %i of %i";
 inline constexpr const char* kPhotoFigures = " A: %i B: %i C: %i D: %i T: %i%% ";
-inline constexpr const char* kPageRating = "Page %i rating: %.2f";
 }  // namespace assembly_texts
 
 

@@ -60,7 +60,7 @@ void DrawMark(cairo_t* cr, const SPictureSpec& pic) {
     DrawFittedText(cr, text, SBox{2, 0, w - 4, h}, look);
   } else {
     // A tab in the top-right corner carries the text.
-    const double tabW = std::min(w - 8, 10.0 + text.size() * look.size * 0.62);
+    const double tabW = std::min(w - 8, 12.0 + text.size() * look.size * 0.8);
     const double tabH = std::min(h - 4, look.size + 5);
     Rect(cr, w - tabW - line, line, tabW, tabH, colour);
     DrawFittedText(cr, text, SBox{w - tabW - line, line, tabW, tabH}, look);
