@@ -26,19 +26,23 @@ class SIssue : public SSerializable {
   uint32_t spare = 0;
   uint32_t number = 0;
   int32_t identity = 0;
-  // The lead each copy was made from while the issue is assembled; not saved.
-  const SLead* sources[kIssueSlots] = {};
 
   // Marks the lead placed and puts a story copy of it (its ratings plus the selected photo's) in the slot.
   // An occupied or out-of-range slot is left alone.
   void PlaceStory(SLead* lead, int slot);
-  // Deletes the story copy in the slot and empties it (nothing for an empty or out-of-range slot).
+  // Empties a slot: its story copy is deleted. An empty or out-of-range slot is left alone.
   void ClearSlot(int slot);
-  // The slot among the used ones that holds the copy made from lead, or -1. Copies are matched by the lead
-  // they were made from; a copy that knows no lead (read from a save) is matched by its headline.
-  int FindStorySlot(const SLead* lead) const;
-  // Forgets which leads the copies were made from (publishing: the leads may go, the copies stay).
-  void ForgetSources();
+  // Empties every slot in use.
+  void ClearSlots();
+  // The slot holding the lead's story: the copy made from that lead, or else the first copy without a
+  // source whose headline equals the lead's; -1 when none.
+  int FindStory(const SLead* lead) const;
+  // Takes the lead's story out of the issue and clears the lead's placed flag (also when no slot holds it,
+  // so the lead can always be placed again). True when a slot was emptied.
+  bool RemoveStory(SLead* lead);
+  // Makes the lead's story again in the slot that holds it, from the lead as it is now (its photo or texts
+  // changed). False when no slot holds it.
+  bool ReplaceStory(SLead* lead);
   double ComputeQuality() const;
   float PageScore(int page) const;
   int32_t AverageTruth() const;

@@ -24,18 +24,11 @@ int PlaceInFirstEmptySlot(SIssue& issue, SLead& lead) {
   return -1;
 }
 
-void RemoveLeadStory(SIssue& issue, SLead& lead) {
-  const int slot = issue.FindStorySlot(&lead);
-  if (slot >= 0) issue.ClearSlot(slot);
-  lead.placed = 0;
-}
+void RemoveLeadStory(SIssue& issue, SLead& lead) { issue.RemoveStory(&lead); }
 
 void ReplaceLeadStory(SIssue& issue, SLead& lead) {
-  const int slot = issue.FindStorySlot(&lead);
-  if (slot < 0) return;
-  issue.ClearSlot(slot);
-  lead.placed = 0;
-  PlaceInFirstEmptySlot(issue, lead);
+  // The new copy goes to the first empty slot, which is an earlier one when an earlier slot was free.
+  if (issue.RemoveStory(&lead)) PlaceInFirstEmptySlot(issue, lead);
 }
 
 void AutoFillIssue(SCompany& company, SIssue& issue) {
@@ -53,7 +46,7 @@ void AutoFillIssue(SCompany& company, SIssue& issue) {
 void EmptyIssue(SCompany& company, SIssue& issue) {
   for (SLead* lead : company.leads)
     if (lead) lead->placed = 0;
-  for (int slot = 0; slot < issue.UsedSlots(); ++slot) issue.ClearSlot(slot);
+  issue.ClearSlots();
 }
 
 float RaiseCoverPrice(float price, float step) {

@@ -35,8 +35,6 @@ bool CommitPublish(SGame& game) {
   if (!player || !game.publishingDue || !player->currentIssue) return false;
   player->currentIssue->price = player->price;
   game.AdvanceTurn();
-  // The end of the week deletes the placed leads; their copies in the issue live on without them.
-  if (player->currentIssue) player->currentIssue->ForgetSources();
   game.ComputeWeeklySales();
   ApplyReadershipFactors(game);
   game.ComputeSubscribers();
@@ -131,11 +129,10 @@ SWeekCloseResult CloseWeek(SGame& game) {
     awards();
     if (streak >= 1) warning(3 - int(streak));
   }
-  // A finished game is never autosaved: a tutorial lost by debt would otherwise overwrite slot 1 (its
-  // IsFailed never answers true), and a won or lost game has nothing to come back to.
-  bool finished = false;
-  for (const SWeekCloseStep& step : steps) finished = finished || step.kind == SWeekCloseStep::kGameOver;
-  result.autosave = mode && !finished && !mode->IsGoalMet() && !mode->IsFailed();
+  // Only a game that goes on is autosaved: a lost lesson (its mode object never fails) must not replace slot 1.
+  const bool over = std::any_of(steps.begin(), steps.end(),
+                                [](const SWeekCloseStep& step) { return step.kind == SWeekCloseStep::kGameOver; });
+  result.autosave = mode && !over && !mode->IsGoalMet() && !mode->IsFailed();
   return result;
 }
 

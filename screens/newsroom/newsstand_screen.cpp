@@ -19,11 +19,11 @@
 #include "model/issue.h"
 #include "model/mastheads.h"
 #include "model/publishing.h"
+#include "model/save_slots.h"
 #include "screens/newsroom/bankruptcy_notices.h"
 #include "screens/newsroom/game_over_screen.h"
 #include "screens/newsroom/publishing_results_screen.h"
 #include "screens/newsroom/texts.h"
-#include "screens/newsroom/week_autosave.h"
 
 const char* const gNewsstandPictures[SNewsstandScreen::kFrames] = {
     RV_BITMAP("news1"),  RV_BITMAP("news2"),  RV_BITMAP("news3"),  RV_BITMAP("news4"),  RV_BITMAP("news5"),
@@ -171,7 +171,7 @@ void SNewsstandScreen::Continue() {
         break;
     }
   }
-  if (week.autosave) AutosaveWeek();
+  if (week.autosave) WriteAutosave();
 }
 
 void SNewsstandScreen::End() {

@@ -59,7 +59,7 @@ TEST_F(IssueAssemblyTest, CopiesAreFoundByTheLeadTheyWereMadeFromEvenWithEqualHe
   EXPECT_FALSE(second->placed);
 
   // A lead whose copy cannot be found (its story changed under it) is still taken off the paper.
-  issue->ForgetSources();
+  issue->stories[0]->sourceLead = nullptr;  // as a copy read from a file
   first->storyText = SStoryText();
   RemoveLeadStory(*issue, *first);
   EXPECT_FALSE(first->placed);

@@ -53,7 +53,7 @@ TEST_F(PaperAssemblyTest, RowButtonsPlaceAndRemoveTheirLeadsStory) {
   EXPECT_NE(Issue()->stories[0], nullptr);
   ClickRect(L::PlaceButton(4));
   EXPECT_TRUE(LeadAt(4)->placed);
-  EXPECT_EQ(Issue()->FindStorySlot(LeadAt(4)), 1) << "the freed slot is filled first";
+  EXPECT_EQ(Issue()->FindStory(LeadAt(4)), 1) << "the freed slot is filled first";
 }
 
 TEST_F(PaperAssemblyTest, ChoosingAnotherPhotoMovesThePlacedStoryToTheFirstEmptySlot) {
@@ -69,7 +69,7 @@ TEST_F(PaperAssemblyTest, ChoosingAnotherPhotoMovesThePlacedStoryToTheFirstEmpty
   const int newPhoto = static_cast<int>(lead->photos.size()) - 1;
   ClickRect(L::kPanelPhotos[newPhoto]);
   EXPECT_EQ(lead->selectedPhoto, newPhoto);
-  EXPECT_EQ(Issue()->FindStorySlot(lead), 1);
+  EXPECT_EQ(Issue()->FindStory(lead), 1);
   EXPECT_EQ(Issue()->stories[2], nullptr);
   EXPECT_EQ(Issue()->stories[1]->selectedPhoto, newPhoto);
 }
