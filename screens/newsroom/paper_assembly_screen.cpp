@@ -30,6 +30,21 @@ const char* const gAssemblySortLabels[8] = {
 
 namespace {
 
+// The game and turn the last lead belongs to: an address of a lead from another game or week (a load, a
+// new game, the week's end freeing leads) must never select a new lead that happens to sit there.
+const SGame* gAssemblyLastGame = nullptr;
+uint32_t gAssemblyLastTurn = 0;
+
+void RememberLastLead(const SLead* lead) {
+  gAssemblyLastLead = lead;
+  gAssemblyLastGame = gGame;
+  gAssemblyLastTurn = gGame ? gGame->turn : 0;
+}
+
+bool LastLeadIsOfThisWeek() {
+  return gAssemblyLastLead && gGame && gAssemblyLastGame == gGame && gAssemblyLastTurn == gGame->turn;
+}
+
 using L = SPaperAssemblyScreen::Layout;
 namespace pics = assembly_pictures;
 
@@ -84,7 +99,8 @@ SPaperAssemblyScreen::SPaperAssemblyScreen() {
   }
   if (!company) return;
   gLeadSortKey = kTruthSortKey;
-  std::sort(company->leads.begin(), company->leads.end(), CompareLeadsReversed);
+  // A stable sort: a list already in this order keeps it, so a lead comes back where the player left it.
+  std::stable_sort(company->leads.begin(), company->leads.end(), CompareLeadsReversed);
   Select(company->leads.empty() ? nullptr : company->leads.front(), 0);
 }
 
@@ -136,7 +152,7 @@ void SPaperAssemblyScreen::Start() {
   SetLeadRowIcons();
   PlaceSelectedPhotoFrame();
   EnsureLeadPhotos();
-  if (gAssemblyLastLead && company) {
+  if (LastLeadIsOfThisWeek() && company) {
     auto found = std::find(company->leads.begin(), company->leads.end(), gAssemblyLastLead);
     if (found != company->leads.end()) {
       const size_t i = static_cast<size_t>(found - company->leads.begin());
@@ -295,8 +311,8 @@ void SPaperAssemblyScreen::RunSortButtons() {
     selectedLead = nullptr;
     gLeadSortKey = kSortButtons[b].key;
     if (company) {
-      if (sortAscendingNext) std::sort(company->leads.begin(), company->leads.end(), CompareLeads);
-      else std::sort(company->leads.begin(), company->leads.end(), CompareLeadsReversed);
+      if (sortAscendingNext) std::stable_sort(company->leads.begin(), company->leads.end(), CompareLeads);
+      else std::stable_sort(company->leads.begin(), company->leads.end(), CompareLeadsReversed);
     }
     sortAscendingNext = sortAscendingNext ? 0 : 1;
     if (!leaving) SetLeadRowIcons();
@@ -355,7 +371,7 @@ void SPaperAssemblyScreen::RunSelectedLeadPanel() {
                      1, 0, kTransparentBackground);
   }
   if (WasRectClicked(0, &L::kDetails, false, kSfxSwitch)) {
-    gAssemblyLastLead = lead;
+    RememberLastLead(lead);
     const auto at = std::find(company->leads.begin(), company->leads.end(), lead);
     if (!GoTo(SDestination::LeadDetailsNoHud, static_cast<int>(at - company->leads.begin())))
       gAssemblyLastLead = nullptr;
@@ -388,7 +404,7 @@ void SPaperAssemblyScreen::DrawLeadPhotos() {
 }
 
 void SPaperAssemblyScreen::End() {
-  if (selectedLead) gAssemblyLastLead = selectedLead;
+  if (selectedLead) RememberLastLead(selectedLead);
   if (publishBoxOpen) gModalCapture = 0;
   publishBoxOpen = 0;
   FreeSprite(sortHighlight);

@@ -165,6 +165,28 @@ TEST_F(PaperAssemblyTest, FourteenLeadsMakeTwoPagesAndSortingTogglesItsDirection
   EXPECT_EQ(screen->selectedLead, leads[11]) << "the first lead of the page stays on";
 }
 
+TEST_F(PaperAssemblyTest, TheSelectionSurvivesAVisitElsewhereButNotAnotherGame) {
+  SGame* game = GameAtPublishing(2);
+  std::vector<SLead*>& leads = game->player->leads;
+  while (leads.size() < 25) leads.push_back(new SLead());
+  auto* screen = ShowAssembly();
+  ClickRect(L::kPageForward);
+  ClickRect(L::kPageForward);
+  ClickRect(L::RowRect(2));
+  SLead* chosen = screen->selectedLead;
+  ASSERT_EQ(chosen, leads[24]);
+  screen = ShowAssembly();  // the old screen ends, as it does for the lead details
+  EXPECT_EQ(screen->listPage, 2u);
+  EXPECT_EQ(screen->selectedRow, 2u);
+  EXPECT_EQ(screen->selectedLead, chosen);
+
+  GameAtPublishing(2);  // a new game: whatever sits at the old address is not the lead
+  screen = ShowAssembly();
+  EXPECT_EQ(screen->listPage, 0u);
+  EXPECT_EQ(screen->selectedRow, 0u);
+  EXPECT_EQ(screen->selectedLead, GetGame()->player->leads.front());
+}
+
 TEST_F(PaperAssemblyTest, PublishAtOnceOrThroughItsBox) {
   SOptions* options = GetOptions();
   // Without the box: one click publishes and the newsstand follows.
