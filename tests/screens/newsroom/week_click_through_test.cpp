@@ -1,6 +1,7 @@
-// A whole week on the screens, twice: the days pass, the paper is filled and priced, published through the
-// confirmation box, the newsstand closes the week and autosaves, the results lead on; the autosave in slot
-// 1 then loads back to the same game.
+// A whole week on the screens, twice: from the office through the five days (Next Turn and the day's
+// results), the paper filled and priced, published through the confirmation box, the newsstand closing the
+// week with its autosave and the results back to the office; the autosave in slot 1 then loads back to the
+// same game.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,9 @@
 #include "model/issue.h"
 #include "model/lead.h"
 #include "model/save_slots.h"
+#include "engine/options.h"
+#include "screens/newsroom/leads_turn_results_screen.h"
+#include "screens/newsroom/office_screen.h"
 #include "screens/newsroom/newsstand_screen.h"
 #include "screens/newsroom/paper_assembly_screen.h"
 #include "screens/newsroom/publishing_results_screen.h"
@@ -20,22 +24,41 @@ namespace {
 
 class WeekOnScreens : public ScreenTest {
  protected:
-  // The days of the week pass in the model; the office and the day results are screens of their own.
+  // From the office, Next Turn (and Yes to the idle-staff box) and the day's results' OK, day after day,
+  // until the results open the paper assembly.
   void PassTheDays() {
-    SGame* game = GetGame();
-    while (!game->publishingDue) game->AdvanceTurn();
+    for (int step = 0; step < 40 && !HeadAs<SPaperAssemblyScreen>(); ++step) {
+      SScreen* head = Head();
+      ASSERT_NE(head, nullptr);
+      if (head->screenId == 0) {
+        // The office's own boxes first: the scenario briefing, a risk event (answered No) or the week's
+        // random event.
+        SGame* game = GetGame();
+        if (game->scenarioBriefingPending) ClickRect(SOfficeScreen::Layout::kBriefingCloseRect);
+        for (int i = 0; i < 3 && (game->eventPending || gModalCapture); ++i) ClickRect(SOfficeScreen::Layout::kEventOkRect);
+        ClickRect(SHudLayout::kButtons[kHudNextTurn].rect);
+        if (head->hud.unassignedBoxOpen) ClickRect(SConfirmBox::kYesRect);
+      } else {
+        ClickRect(SLeadsTurnResultsScreen::Layout::kOkRect);
+      }
+      Frame();
+    }
+    ASSERT_NE(HeadAs<SPaperAssemblyScreen>(), nullptr);
   }
 };
 
 TEST_F(WeekOnScreens, FromTheDaysThroughThePaperToTheNextWeekWithTheAutosaveLoadingBack) {
   SGame* game = NewGame(1, 6);  // a scenario: its weeks are autosaved
   std::remove(FormatSlotPath(kAutosaveSlot).c_str());
+  GetOptions()->switches[kSwitchEndTurn] = 0;
+  Show(SDestination::Office);
   for (int week = 0; week < 2; ++week) {
     SCOPED_TRACE(week);
     PassTheDays();
+    // The built-in researchers are not here: every lead gets some research, so Auto has candidates.
     for (SLead* lead : game->player->leads) lead->ratingA = lead->ratingB = 3;
-    auto* assembly = new SPaperAssemblyScreen;
-    Show(assembly);
+    auto* assembly = HeadAs<SPaperAssemblyScreen>();
+    ASSERT_NE(assembly, nullptr);
     ClickRect(SPaperAssemblyScreen::Layout::kAuto);
     for (int slot = 0; slot < game->player->currentIssue->UsedSlots(); ++slot)
       ASSERT_NE(game->player->currentIssue->stories[slot], nullptr);
@@ -57,8 +80,8 @@ TEST_F(WeekOnScreens, FromTheDaysThroughThePaperToTheNextWeekWithTheAutosaveLoad
     EXPECT_EQ(game->archive.size(), archived + 1);
     ClickRect(SPublishTurnResultsScreen::Layout::kOk);
     Frame();
-    EXPECT_EQ(HeadAs<SPublishTurnResultsScreen>(), nullptr);
-    if (HasScreenMaker(SDestination::Office)) EXPECT_EQ(Head()->screenId, 0) << "back in the office";
+    ASSERT_NE(Head(), nullptr);
+    EXPECT_EQ(Head()->screenId, 0) << "back in the office";
   }
 
   // The autosave holds the game as it stood at the end of the second week.
