@@ -19,6 +19,7 @@
 #include "model/mastheads.h"
 #include "model/photo.h"
 #include "model/player_stories.h"
+#include "screens/newsroom/lead_card.h"
 #include "screens/newsroom/paper_assembly_pictures.h"
 #include "screens/newsroom/texts.h"
 
@@ -61,14 +62,6 @@ constexpr SSortButton kSortButtons[8] = {
 constexpr int kSortY = 39;
 constexpr int kTruthSortKey = 4;
 
-int32_t Cap(int32_t value, int32_t cap) { return static_cast<uint32_t>(value) > static_cast<uint32_t>(cap) ? cap : value; }
-
-// The lead card's figure: the lead's value plus its selected photo's, each capped, the sum clamped.
-int32_t CardFigure(int32_t lead, const SPhoto* photo, int32_t SPhoto::*field, int32_t cap) {
-  const int32_t sum = Cap(lead, cap) + (photo ? Cap(photo->*field, cap) : 0);
-  return std::clamp(sum, 0, cap);
-}
-
 int StatusIconOf(int32_t state) { return state >= 0 && state <= 5 ? pics::kStatusIcons + state : -1; }
 
 int DifficultyIconOf(int32_t difficulty) {
@@ -78,11 +71,6 @@ int DifficultyIconOf(int32_t difficulty) {
   if (difficulty >= 7 && difficulty <= 8) return pics::kDifficultyIcons + 3;
   if (difficulty >= 9 && difficulty <= 14) return pics::kDifficultyIcons + 4;
   return -1;
-}
-
-const char* DifficultyText(int32_t difficulty) {
-  if (difficulty < 1 || difficulty > 10) return nullptr;
-  return assembly_texts::kDifficultyTexts[(difficulty - 1) / 2];
 }
 
 }  // namespace
@@ -209,14 +197,10 @@ void SPaperAssemblyScreen::Run(double dt) {
   for (size_t i = first; i < last && i < company->leads.size(); ++i) {
     const int r = static_cast<int>(i - first);
     SLead* lead = company->leads[i];
-    const SPhoto* photo = lead->SelectedPhoto();
     DrawTextInRect(WrapTextToWidth(lead->GetHeadline(), L::HeadlineRect(r), 0).c_str(), L::HeadlineRect(r),
                    DT_VCENTER | DT_WORD_ELLIPSIS, 2, 0, kTransparentBackground);
-    const int32_t figures[5] = {CardFigure(lead->ratingA, photo, &SPhoto::ratingA, 10),
-                                CardFigure(lead->ratingB, photo, &SPhoto::ratingB, 10),
-                                CardFigure(lead->ratingC, photo, &SPhoto::ratingC, 10),
-                                CardFigure(lead->ratingD, photo, &SPhoto::ratingD, 10),
-                                CardFigure(lead->truth, photo, &SPhoto::truth, 100)};
+    const SLeadFigures card = LeadCardFigures(*lead);
+    const int figures[5] = {card.a, card.b, card.c, card.d, card.truth};
     for (int cell = 0; cell < 5; ++cell)
       DrawIntInRect(figures[cell], L::CellRect(r, cell), DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, 1, 0,
                     kTransparentBackground);
@@ -236,7 +220,7 @@ void SPaperAssemblyScreen::Run(double dt) {
       Select(lead, static_cast<uint32_t>(r));
       PlaceSelectionMarker();
     }
-    ShowTooltip(difficultyRects[r], 0, DifficultyText(lead->startDifficulty));
+    ShowTooltip(difficultyRects[r], 0, LeadDifficultyWord(lead->startDifficulty));
     ShowTooltip(statusRects[r], 0, lead->state >= 0 && lead->state <= 5 ? assembly_texts::kStatusTexts[lead->state] : nullptr);
   }
 
@@ -397,8 +381,7 @@ void SPaperAssemblyScreen::DrawLeadPhotos() {
     const SPhoto* photo = lead->photos[i].get();
     if (!photo) continue;
     char text[96];
-    std::snprintf(text, sizeof text, assembly_texts::kPhotoFigures, photo->ratingA, photo->ratingB, photo->ratingC,
-                  photo->ratingD, photo->truth);
+    FormatPhotoFigures(*photo, text, sizeof text);
     ShowTooltip(L::kPanelPhotos[i], -12, text);
   }
 }

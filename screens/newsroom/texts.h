@@ -73,10 +73,7 @@ inline constexpr const char* kSortLabels[8] = {
 // By lead state 0..5; none for a fading lead.
 inline constexpr const char* kStatusTexts[6] = {" Researched ", " New ", nullptr, " Last Turn ",
                                                 " Researched / Last Turn ", " Expired "};
-// By difficulty 1..10 in pairs.
-inline constexpr const char* kDifficultyTexts[5] = {" Very Easy ", " Easy ", " Average ", " Hard ", " Very Hard "};
 inline constexpr const char* kPageOfPages = "Page %i of %i";
-inline constexpr const char* kPhotoFigures = " A: %i B: %i C: %i D: %i T: %i%% ";
 }  // namespace assembly_texts
 
 
