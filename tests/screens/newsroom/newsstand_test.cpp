@@ -10,6 +10,8 @@
 #include "engine/options.h"
 #include "model/award.h"
 #include "model/company.h"
+#include "model/enterprise.h"
+#include "model/scenario.h"
 #include "model/finance_record.h"
 #include "model/issue.h"
 #include "model/publishing.h"
@@ -84,7 +86,19 @@ TEST_F(NewsstandTest, ContinueQueuesTheScreensOfEachEndOfWeek) {
     std::vector<Next> expected;
     bool autosaved;
     int turnsLeft;
-  } const cases[] = {
+    void (*prepare)(SGame&) = nullptr;
+  };
+  // The ends that depend on the mode object.
+  auto pastDeadline = [](SGame& game) { game.turn = (game.modeObject->deadline + 1) * 6; };
+  auto allGoals = [](SGame& game) {
+    for (uint8_t& goal : static_cast<SEnterprise*>(game.modeObject)->goals) goal = 1;
+  };
+  auto lastLevelDone = [](SGame& game) {
+    auto* enterprise = static_cast<SEnterprise*>(game.modeObject);
+    enterprise->level = 3;
+    for (uint8_t& goal : enterprise->goals) goal = 1;
+  };
+  const Case cases[] = {
       {"free play in the black", 0, 0, 500, 0, {Next::Results}, false, -1},
       {"free play, first week in debt", 0, 0, -100, 0, {Next::Results, Next::Warning}, false, 2},
       {"free play, second week in debt", 0, 0, -100, 1, {Next::Results, Next::Warning}, false, 1},
@@ -94,6 +108,10 @@ TEST_F(NewsstandTest, ContinueQueuesTheScreensOfEachEndOfWeek) {
       {"enterprise going on", 2, 1, 500, 0, {Next::Results}, true, -1},
       {"tutorial lost by debt", 3, 1, -100, 3, {Next::GameOver}, false, -1},
       {"free play lost by debt", 0, 0, -100, 5, {Next::GameOver}, false, -1},
+      {"scenario lost by its deadline", 1, 6, 500, 0, {Next::GameOver}, false, -1, pastDeadline},
+      {"enterprise lost by its deadline", 2, 1, 500, 0, {Next::GameOver}, false, -1, pastDeadline},
+      {"enterprise level done: the next level begins", 2, 1, 500, 0, {Next::Results}, true, -1, allGoals},
+      {"enterprise won on its last level", 2, 3, 500, 0, {Next::GameOver}, false, -1, lastLevelDone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,6 +119,8 @@ TEST_F(NewsstandTest, ContinueQueuesTheScreensOfEachEndOfWeek) {
     SGame* game = PublishedWeek(c.mode, c.variant);
     game->player->money = c.money;
     game->player->debtWeeks = c.debtBefore;
+    if (c.prepare) c.prepare(*game);
+    const uint32_t enterpriseLevel = c.mode == 2 ? static_cast<SEnterprise*>(game->modeObject)->level : 0;
     const size_t archived = game->archive.size();
     const size_t records = game->financeRecords.size();
     EXPECT_EQ(Continue(), c.expected);
@@ -118,6 +138,11 @@ TEST_F(NewsstandTest, ContinueQueuesTheScreensOfEachEndOfWeek) {
       if (c.turnsLeft == 0) EXPECT_EQ(text.rfind("This is your last chance.", 0), 0u) << text;
       else EXPECT_NE(text.find(std::to_string(c.turnsLeft) + " turn(s)"), std::string::npos) << text;
     }
+    if (c.prepare == +allGoals) {
+      EXPECT_EQ(static_cast<SEnterprise*>(game->modeObject)->level, enterpriseLevel + 1);
+      EXPECT_EQ(game->enterpriseBriefingPending, 1);
+    }
+    if (auto* over = QueuedAs<SGameOverScreen>()) EXPECT_EQ(over->outcome.won, c.prepare == +lastLevelDone);
     // The queued screens run in turn without a crash, whatever mode object the game still has.
     Frames(3);
   }
