@@ -56,12 +56,49 @@ inline constexpr const char* kPageOf = "Page %i of %i";
 // Investigation and its staff actions.
 namespace investigation_texts {
 
+// Staff header tooltips, in the order name, assigned, A, B, C, D, main skill, pay.
+inline constexpr const char* kStaffSortLabels[8] = {
+    " Sort Alphabetically ", " Sort by Assigned ",     " Sort by Amusement ",
+    " Sort by Believability ", " Sort by Credibility ", " Sort by Drama ",
+    " Sort by Reporting / Photography Skill ", " Sort by Pay Per Week ",
+};
+// Lead header tooltips, from left to right.
+inline constexpr const char* kLeadSortLabels[10] = {
+    " Sort by Lead Status ", " Sort by Lead Name ", " Sort by Number of Photos ", " Sort by Assigned ",
+    " Sort by Amusement ",   " Sort by Believability ", " Sort by Credibility ", " Sort by Drama ",
+    " Sort by Truth % ",     " Sort by Difficulty ",
+};
+inline constexpr const char* kPageLabel = "Page %i of %i";
+// A photo's own figures.
+inline constexpr const char* kPhotoHover = " A: %i B: %i C: %i D: %i T: %i%% ";
+// Status hover texts by lead state; none for a fading lead.
+inline constexpr const char* kStatusHover[6] = {" Researched ", " New ", nullptr, " Last Turn ",
+                                                " Researched / Last Turn ", " Expired "};
+// Difficulty words by start difficulty 0..10; none outside 1..10.
+inline constexpr const char* kDifficultyHover[11] = {nullptr,  " Very Easy ", " Very Easy ", " Easy ",
+                                                     " Easy ", " Average ",   " Average ",   " Hard ",
+                                                     " Hard ", " Very Hard ", " Very Hard "};
 }  // namespace investigation_texts
 
 
 // Lead details and the story word game.
 namespace lead_details_texts {
 
+// The word categories by category number; entry 0 is empty.
+inline constexpr int kWordCategoryCount = 62;
+inline constexpr const char* kWordCategoryNames[kWordCategoryCount] = {
+    "",
+    "A Number", "Activity", "Adjective", "Adverb (-ly)", "Animal", "Animals", "Aquatic Animal",
+    "Article of Clothing", "Articles of Clothing", "Body Part", "Body Parts", "Building", "Buildings", "City",
+    "Color", "Country", "Dead Celebrity", "Electric Appliance", "Emotion", "Family Member", "Family Members",
+    "Female Celebrity", "Former President", "Furniture", "Furniture (Plural)", "Game", "Group of People",
+    "Historical Figure", "Last Name", "Length of Time", "Liquid", "Location", "Male Celebrity", "Man's Name",
+    "Movie", "Mythical Creature", "Mythical Creatures", "Nationality", "Natural Disaster", "Natural Disasters",
+    "Object", "Objects", "Organization", "Percentage", "Person's Name", "Planet", "Politician",
+    "Verb (Present)", "Profession", "Professions", "Room in House", "Season", "Sickness", "Store Name",
+    "Time Period", "TV Show", "Type of Food", "Types of Food", "Verb Ending in -ed", "Verb Ending in -ing",
+    "Woman's Name",
+};
 }  // namespace lead_details_texts
 
 
@@ -109,11 +146,38 @@ inline constexpr const char* kSizeWords[5] = {"Small", "Medium", "Large", "Huge"
 
 // Archive and issue viewers.
 namespace archive_texts {
-
+inline constexpr const char* kPageLabel = "Page %i of %i";
+inline constexpr const char* kSaveAsHtmlTooltip = " Save As HTML ";
+inline constexpr const char* kViewPaperTooltip = " View Paper ";
+// Over the saved-as-HTML notice when the page itself could not be written.
+inline constexpr const char* kExportFailed = "The page could not be written.";
 }  // namespace archive_texts
 
 
 // Tutorial box and objectives.
 namespace tutorial_texts {
-
+// Objectives: the scenario goal by the scenario's type.
+inline constexpr const char* kScenarioGoals[8] = {
+    "Receive the Grombalven Award.",
+    "Raise Public Perception to above Zero.",
+    "Earn Ten Million Dollars.",
+    "Publish a full 10 page issue with perfect stories.",
+    "Buy a private jet.",
+    "Successfully sabotage competitors\x92 computers three times.",
+    "Get a cumulative total of 1,000,000 subscribers.",
+    "Win any four awards.",
+};
+// Objectives: the six Enterprise goals of each level (1 to 3).
+inline constexpr const char* kEnterpriseGoals[3][6] = {
+    {"Get a 'Grombalven' Award \x96 Bronze", "Get cash reserves of $100,000",
+     "Publish a Perfect Issue \x96 Two Pages", "Buy a Motorbike", "Three Successful Acts of Espionage / Sabotage",
+     "Get cumulative total of 10,000 Subscribers"},
+    {"Get a 'Grombalven' Award \x96 Silver", "Get cash reserves of $1,000,000",
+     "Publish a Perfect Issue \x96 Six Pages", "Buy a SUV", "Three Successful Acts of Espionage / Sabotage",
+     "Get cumulative total of 75,000 Subscribers"},
+    {"Get a 'Grombalven' Award \x96 Gold", "Get cash reserves of $5,000,000",
+     "Publish a Perfect Issue \x96 Ten Pages", "Buy a Private Jet", "Three Successful Acts of Espionage / Sabotage",
+     "Get cumulative total of 200,000  Subscribers"},
+};
+inline constexpr const char* kFreePlayLine = "HAVE FUN!!!  If your money is in the negative for three turns, you lose!";
 }  // namespace tutorial_texts
