@@ -11,6 +11,7 @@
 #include "model/company.h"
 #include "model/issue.h"
 #include "model/lead.h"
+#include "screens/newsroom/lead_details_screen.h"
 #include "screens/newsroom/newsstand_screen.h"
 #include "screens/newsroom/paper_assembly_screen.h"
 #include "tests/support/screen_fixture.h"
@@ -185,6 +186,26 @@ TEST_F(PaperAssemblyTest, TheSelectionSurvivesAVisitElsewhereButNotAnotherGame) 
   EXPECT_EQ(screen->listPage, 0u);
   EXPECT_EQ(screen->selectedRow, 0u);
   EXPECT_EQ(screen->selectedLead, GetGame()->player->leads.front());
+}
+
+TEST_F(PaperAssemblyTest, DetailsAndBackKeepTheSelectedLead) {
+  SGame* game = GameAtPublishing(2);
+  std::vector<SLead*>& leads = game->player->leads;
+  while (leads.size() < 14) leads.push_back(new SLead());
+  auto* screen = ShowAssembly();
+  ClickRect(L::kPageForward);
+  ClickRect(L::RowRect(1));
+  SLead* chosen = screen->selectedLead;
+  ClickRect(L::kDetails);
+  Frame();
+  ASSERT_NE(HeadAs<SLeadDetailsNoHudScreen>(), nullptr);
+  ClickRect(SLeadDetailsBase::Layout::kDone);
+  Frame();
+  screen = HeadAs<SPaperAssemblyScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->selectedLead, chosen);
+  EXPECT_EQ(screen->listPage, 1u);
+  EXPECT_EQ(screen->selectedRow, 1u);
 }
 
 TEST_F(PaperAssemblyTest, PublishAtOnceOrThroughItsBox) {
