@@ -17,6 +17,7 @@
 #include "model/publishing.h"
 #include "screens/newsroom/bankruptcy_notices.h"
 #include "screens/newsroom/game_over_screen.h"
+#include "screens/newsroom/issue_viewer.h"
 #include "screens/newsroom/newsstand_screen.h"
 #include "screens/newsroom/publishing_results_screen.h"
 #include "tests/support/screen_fixture.h"
@@ -74,6 +75,26 @@ TEST_F(NewsstandTest, ShowsTheWeeksIncomeFromTheRecord) {
   EXPECT_EQ(shownIn(L::kSubscriptionIncome), "$3,000.00");
   EXPECT_EQ(shownIn(L::kTotalIncome), "$5,500.00");
   EXPECT_EQ(shownIn(L::kPlayerPrice), "$" + std::string(FormatFloat(game->player->currentIssue->price, 2)));
+}
+
+TEST_F(NewsstandTest, AMastheadOpensItsIssueAndTheStandComesBackUnchanged) {
+  SGame* game = PublishedWeek(0);
+  const size_t archived = game->archive.size();
+  const size_t records = game->financeRecords.size();
+  const SFinanceRecord* record = game->currentFinance;
+  for (const SRect& rect : {L::kBoxes[2], L::kPlayerMasthead}) {
+    ClickRect(rect);
+    Frame();
+    SScreen* viewer = Head();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(dynamic_cast<SNewsstandScreen*>(viewer), nullptr) << "the issue viewer runs";
+    ClickRect(SIssueViewScreen::Layout::kBackRect);
+    Frame();
+    ASSERT_NE(HeadAs<SNewsstandScreen>(), nullptr);
+  }
+  EXPECT_EQ(game->archive.size(), archived) << "the week is not closed by looking";
+  EXPECT_EQ(game->financeRecords.size(), records);
+  EXPECT_EQ(game->currentFinance, record);
 }
 
 TEST_F(NewsstandTest, ContinueQueuesTheScreensOfEachEndOfWeek) {
