@@ -346,8 +346,8 @@ void DrawItem(cairo_t* cr, const SPictureSpec& pic) {
   }
   if (style == "ghost") {
     // What the room shows of an item not bought yet: its outline in chalk.
-    const SColour chalk{1, 1, 1, 0.45};
-    ItemShape(cr, item, area, chalk, SColour{1, 1, 1, 0.6}, SColour{1, 1, 1, 0.25});
+    const SColour chalk{1, 1, 1, 0.7};
+    ItemShape(cr, item, area, chalk, SColour{1, 1, 1, 0.85}, SColour{1, 1, 1, 0.4});
     return;
   }
   ItemShape(cr, item, area, body, kInk, C("#BFD6E8"));
