@@ -137,6 +137,28 @@ TEST_F(InvestigationTest, HeadersShareOneDirectionThatEveryClickFlips) {
   EXPECT_EQ(screen->SelectedLead(), player->leads.front());
 }
 
+TEST_F(InvestigationTest, HeadersShowTheTooltipOfTheirOwnKey) {
+  AddLead(5);
+  AddStaff(kReporter);
+  ShowScreen();
+  const struct {
+    SRect rect;
+    const char* text;
+  } cases[] = {
+      {{248, 39, 290, 56}, " Sort by Pay Per Week "},
+      {{362, 39, 388, 56}, " Sort by Reporting / Photography Skill "},
+      {{578, 39, 605, 56}, " Sort by Number of Photos "},
+      {{607, 39, 634, 56}, " Sort by Assigned "},
+      {{706, 39, 732, 56}, " Sort by Truth % "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    MoveMouse(CentreX(c.rect), CentreY(c.rect));
+    Frames(90);
+    EXPECT_TRUE(FrameShows(c.text));
+  }
+}
+
 TEST_F(InvestigationTest, PayWithoutOrderSortsWithoutHarm) {
   AddStaff(kReporter, 5, 300);
   AddStaff(kReporter, 5, std::nanf(""));
