@@ -2,6 +2,7 @@
 #include "engine/bitmap_manager.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "engine/bitmap_wrapper.h"
 #include "engine/bundle.h"
@@ -10,13 +11,12 @@
 #include "platform/core/clock.h"
 #include "platform/core/memory_load.h"
 #include "platform/core/platform.h"
-#include "platform/core/program_folder.h"
+#include "platform/core/files.h"
 #include "platform/core/surface.h"
 
 int gMemoryLoadThreshold = 90;
 float gIdleAgeThreshold = 90.0f;
 float gIdleAgeReset = 90.0f;
-std::string gProgramFolder;
 SBitmapManager* gBitmapManager = nullptr;
 
 namespace {
@@ -56,7 +56,6 @@ std::unique_ptr<SSurface> SBitmapManager::CreateSurface(int width, int height) {
 
 SBitmapManager::SBitmapManager() {
   gBitmapManager = this;
-  gProgramFolder = GetProgramFolder();
 }
 
 SBitmapManager::~SBitmapManager() {
@@ -81,7 +80,7 @@ void DestroyBitmapManager() { delete gBitmapManager; }
 
 void SBitmapManager::LoadBundle(const char* name) {
   // The game names its bundles as "media\x.bld".
-  LoadBundleFromPath(gProgramFolder + "/" + NativePath(name ? name : ""));
+  LoadBundleFromPath(ProgramFilePath(name ? name : ""));
 }
 
 void SBitmapManager::LoadBundleFromPath(const std::string& path) {
@@ -130,6 +129,36 @@ SBitmap* SBitmapManager::Find(const std::string& name) const {
   if (auto it = inUse_.find(name); it != inUse_.end()) return it->second;
   if (auto it = idle_.find(name); it != idle_.end()) return it->second;
   return nullptr;
+}
+
+bool SBitmapManager::ReadPixels(const std::string& name, SBitmapPixels& out) const {
+  out = SBitmapPixels();
+  SBitmap* bitmap = Find(name);
+  if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 || bitmap->byteSize <= 0) return false;
+  const int pitch = bitmap->pitch > 0 ? bitmap->pitch : bitmap->byteSize / bitmap->height;
+  if (pitch < bitmap->width * 2 || size_t(pitch) * size_t(bitmap->height) > size_t(bitmap->byteSize)) return false;
+  std::vector<uint8_t> bytes(size_t(bitmap->byteSize));
+  bool have = false;
+  if ((bitmap->state & InMemory) && bitmap->pixels) {
+    std::memcpy(bytes.data(), bitmap->pixels.get(), bytes.size());
+    have = true;
+  } else if ((bitmap->state & OnSurface) && bitmap->surface) {
+    have = CopySurfaceToPixels(bytes.data(), *bitmap->surface, bitmap->height, pitch);
+  }
+  if (!have && bitmap->bundle)
+    have = bitmap->ReadFromBundle(*bitmap->bundle, bitmap->entryIndex, bytes.data(), nullptr, nullptr, nullptr, nullptr);
+  if (!have) return false;
+  out.width = bitmap->width;
+  out.height = bitmap->height;
+  out.keyed = bitmap->keyEnable != 0;
+  out.key = uint16_t(bitmap->colourKey[0] & 0xFFFF);
+  out.pixels.resize(size_t(out.width) * size_t(out.height));
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      const size_t at = size_t(y) * size_t(pitch) + size_t(x) * 2;
+      out.pixels[size_t(y) * size_t(out.width) + size_t(x)] = uint16_t(bytes[at] | bytes[at + 1] << 8);
+    }
+  return true;
 }
 
 SBitmap* SBitmapManager::Acquire(const char* name, bool addReference) {

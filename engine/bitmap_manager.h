@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <list>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,8 +17,15 @@ class SSurface;
 extern int gMemoryLoadThreshold;  // percent of system memory load above which idle pixels are evicted
 extern float gIdleAgeThreshold;   // seconds an idle bitmap must have rested before it is evicted
 extern float gIdleAgeReset;
-// The folder of the program file; bundles are found below it.
-extern std::string gProgramFolder;
+
+// A copy of a bitmap's pixels: width x height 5-6-5 values, the top row first, and its colour key.
+struct SBitmapPixels {
+  int width = 0;
+  int height = 0;
+  bool keyed = false;  // drawn with the key: pixels of the value key are see-through
+  uint16_t key = 0;
+  std::vector<uint16_t> pixels;
+};
 
 class SBitmapManager {
  public:
@@ -26,7 +34,7 @@ class SBitmapManager {
   SBitmapManager(const SBitmapManager&) = delete;
   SBitmapManager& operator=(const SBitmapManager&) = delete;
 
-  // Opens gProgramFolder + "\" + name (the game's names use backslashes) and registers its bitmaps.
+  // Opens name (the game's names use backslashes) under the program folder and registers its bitmaps.
   // A file that cannot be opened registers nothing.
   void LoadBundle(const char* name);
   // Opens a bundle at a path of this machine (tests and tools).
@@ -54,8 +62,13 @@ class SBitmapManager {
   const std::map<std::string, SBitmap*>& pinned() const { return pinned_; }
   const std::map<std::string, SBitmap*>& pinnedForever() const { return pinnedForever_; }
   const std::vector<SBundle*>& bundles() const { return bundles_; }
+  const std::list<SSurface*>& extraSurfaces() const { return extraSurfaces_; }
   // Looks a name up in either group without moving it.
   SBitmap* Find(const std::string& name) const;
+  // Copies the pixels of the named bitmap wherever it rests (in memory, on a surface, or only in its
+  // bundle); its group, residency and references stay as they are. False when no loaded bundle holds the
+  // name or its pixels cannot be read (out is then empty).
+  bool ReadPixels(const std::string& name, SBitmapPixels& out) const;
 
   // Seconds of a monotonic clock, stamped into lastUse; tests set a manual one.
   static void SetClock(std::function<double()> clock);

@@ -136,7 +136,7 @@ void PollInput() {
 bool WasKeyPressed(uint8_t scanCode) {
   uint8_t& edge = gKeyEdges[scanCode];
   if (KeyDown(scanCode)) {
-    edge = 1;
+    if (edge != 3) edge = 1;
     return false;
   }
   if (edge == 1) {
@@ -147,7 +147,21 @@ bool WasKeyPressed(uint8_t scanCode) {
     edge = 0;
     return true;
   }
+  edge = 0;  // idle, or a key held since it was cleared has gone up
   return false;
+}
+
+bool WasReturnPressed(bool ignoreCapture) {
+  if (!gInputActive) return false;
+  if (gModalCapture && !ignoreCapture) return false;
+  // Both keys' machines advance each call, as two WasKeyPressed tests would.
+  const bool enter = WasKeyPressed(kScanEnter);
+  const bool keypad = WasKeyPressed(kScanKeypadEnter);
+  return enter || keypad;
+}
+
+void ClearReturnEdges() {
+  for (uint8_t key : {kScanEnter, kScanKeypadEnter}) gKeyEdges[key] = KeyDown(key) ? 3 : 0;
 }
 
 bool IsMouseInRect(const SRect* rect, bool ignoreCapture) {

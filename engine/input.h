@@ -34,7 +34,7 @@ extern uint32_t gInputReady;       // both devices are set up; no frame runs wit
 extern uint8_t gInputActive;       // input is polled and tests may succeed (the window is active)
 extern uint8_t gModalCapture;      // a modal box is open; cleared by every node's Start
 extern uint8_t gKeyState[256];     // by scan code; bit 7 = down
-extern uint8_t gKeyEdges[256];     // 0 idle, 1 pressed, 2 released (see WasKeyPressed)
+extern uint8_t gKeyEdges[256];     // 0 idle, 1 pressed, 2 released, 3 held since cleared (see WasKeyPressed)
 extern char gTypedChars[17];       // printable characters typed during this frame, 0-terminated
 extern uint8_t gDigitsOnlyInput;   // while set, only the digits 0 to 9 are typed
 extern SMouseState gMouseState;
@@ -57,8 +57,17 @@ void PollInput();
 // The character of the key alone on a US layout (Shift and Caps Lock are applied by PollInput).
 char KeyToChar(uint8_t scanCode);
 // The edge machine of gKeyEdges: true once, on the first call after a press and a release. The caller must
-// call it while the key is down and again after it went up.
+// call it while the key is down and again after it went up. A key held since ClearReturnEdges counts only
+// once it went up and down again.
 bool WasKeyPressed(uint8_t scanCode);
+// Return (Enter or keypad Enter) pressed and released, by the machine of WasKeyPressed. False while input
+// is inactive, and while a modal box is open unless ignoreCapture (the test of the box's own owner): then
+// the keys' edges are left untouched for the owner.
+bool WasReturnPressed(bool ignoreCapture);
+// Forgets a Return press in progress, for a dialog that takes Return, when it starts: neither the press
+// that opened it nor one made under a box before it confirms it. A key still down counts only after it
+// went up and down again.
+void ClearReturnEdges();
 // Whether the cursor is inside rect (edges included); true for a null rect. False while input is inactive,
 // and while a modal box is open unless ignoreCapture.
 bool IsMouseInRect(const SRect* rect, bool ignoreCapture);

@@ -68,6 +68,10 @@ void SNode::End() {
     firstChild = child->next;
     child->Destroy(true);
   }
+  if (savedCapture_ >= 0) {
+    gModalCapture = static_cast<uint8_t>(savedCapture_);
+    savedCapture_ = -1;
+  }
 }
 
 void SNode::Expire() {
@@ -76,5 +80,8 @@ void SNode::Expire() {
 
 void SNode::Start() {
   flags |= Started;
-  gModalCapture = 0;
+  if (Has(OverScreen))
+    savedCapture_ = gModalCapture;  // the box below stays as it was, and is open again after this node
+  else
+    gModalCapture = 0;
 }

@@ -12,6 +12,9 @@ enum NodeFlag : uint32_t {
   EndRequested = 8,  // the base Run ends the node
   EndOnExpiry = 16,  // the base Expire ends the node
   Dead = 32,         // ended; unlinked and destroyed by the tree at its next walk
+  // Started over a running screen whose box may be open (a dialog of its own): Start saves the modal
+  // capture instead of clearing it, and End gives the saved value back. Set it before the node starts.
+  OverScreen = 64,
 };
 
 // Update masks: 1 = this node heads its queue and may start; 4 = concurrent nodes may start.
@@ -39,11 +42,12 @@ class SNode {
   virtual void Tick(double dt);
   // elapsed += dt; ends the node when EndRequested is set.
   virtual void Run(double dt);
-  // Marks the node dead and ends and destroys all its children, depth first.
+  // Marks the node dead and ends and destroys all its children, depth first; an OverScreen node then gives
+  // back the capture it saved.
   virtual void End();
   // Ends the node when EndOnExpiry is set.
   virtual void Expire();
-  // Sets Started and clears the modal capture.
+  // Sets Started and clears the modal capture (saves it instead for an OverScreen node).
   virtual void Start();
 
   bool Has(uint32_t flag) const { return (flags & flag) != 0; }
@@ -57,4 +61,7 @@ class SNode {
 
  protected:
   virtual ~SNode() = default;
+
+ private:
+  int savedCapture_ = -1;  // the capture an OverScreen node found at its Start; -1 when none is held
 };

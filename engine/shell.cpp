@@ -139,6 +139,7 @@ void RunFrame() {
   if (gShellHooks.cheatDialogAllowed && gShellHooks.makeCheatDialog && gShellHooks.cheatDialogAllowed() &&
       ((gKeyState[kScanLeftCtrl] & 0x80) || (gKeyState[kScanRightCtrl] & 0x80)) && WasKeyPressed(kScanC)) {
     if (SNode* dialog = gShellHooks.makeCheatDialog()) {
+      dialog->flags |= OverScreen;  // a box of the office may be open below it
       gScreenQueue->AddChild(dialog);
       dialog->Start();
     }

@@ -2,6 +2,7 @@
 #include "engine/sprite.h"
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -75,6 +76,22 @@ SSprite* CreateSpriteFromSurface(SSurface* surface, int x, int y, bool keyEnable
   return sprite;
 }
 
+SSprite* CreateSpriteFromPixels(const uint16_t* pixels, int width, int height, int x, int y, bool keyEnable,
+                                uint32_t colourKey) {
+  if (!pixels || width < 1 || height < 1) return CreateSpriteFromSurface(nullptr, x, y, false, 0);
+  SSurface* surface = CreateOffscreenSurface(width, height);
+  if (!surface) surface = new SSurface(width, height);
+  int pitch = 0;
+  if (uint16_t* p = surface->Lock(&pitch)) {
+    for (int row = 0; row < height; ++row)
+      std::memcpy(reinterpret_cast<uint8_t*>(p) + size_t(row) * size_t(pitch), pixels + size_t(row) * size_t(width),
+                  size_t(width) * 2);
+    surface->Unlock();
+  }
+  GetBitmapManager()->AddExtraSurface(surface);
+  return CreateSpriteFromSurface(surface, x, y, keyEnable, colourKey);
+}
+
 SSprite* ReplaceSprite(SSprite* old, const char* name, int x, int y) {
   FreeSprite(old);
   return CreateSprite(name, x, y);
@@ -107,6 +124,7 @@ void SSprite::ReleaseImage() {
     bitmap = nullptr;
     flags &= ~BitmapBacked;
   } else if (ownSurface) {
+    if (gBitmapManager) gBitmapManager->RemoveExtraSurface(ownSurface);
     ReleaseSurface(ownSurface);
     ownSurface = nullptr;
   }

@@ -26,7 +26,8 @@ struct SSprite {
   // Draws on the back buffer, clipped at the right and bottom edges; nothing when it crosses the left or
   // top edge. A sprite without a picture draws nothing.
   void Draw();
-  // Gives the image back: the bitmap reference, or the own surface. The owner then deletes the sprite.
+  // Gives the image back: the bitmap reference, or the own surface (which also leaves the cache's restore
+  // list). The owner then deletes the sprite.
   void ReleaseImage();
 };
 
@@ -38,6 +39,12 @@ SSprite* CreateSpriteFromBitmapArea(SBitmap* bitmap, int x, int y, int width, in
                                     int keyByte0, int keyByte1, int keyByte2);
 // A sprite showing a surface of its own (taken over; freed by ReleaseImage).
 SSprite* CreateSpriteFromSurface(SSurface* surface, int x, int y, bool keyEnable, uint32_t colourKey);
+// A sprite showing its own copy of width x height 5-6-5 pixels (rows from the top, width pixels each): a
+// surface of the display (plain memory without one) that the bitmap cache restores after a display loss.
+// FreeSprite, ReplaceSprite or ReleaseImage give it back and take it off the restore list. Null pixels or
+// a size below 1 give a sprite that draws nothing.
+SSprite* CreateSpriteFromPixels(const uint16_t* pixels, int width, int height, int x = 0, int y = 0,
+                                bool keyEnable = false, uint32_t colourKey = 0);
 // Releases and deletes old (when not null), then creates the named sprite.
 SSprite* ReplaceSprite(SSprite* old, const char* name, int x = 0, int y = 0);
 // ReleaseImage and delete; sets the pointer to null. Null is allowed.

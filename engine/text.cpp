@@ -79,7 +79,8 @@ void FillRect(const STarget& target, SRect r, uint16_t colour) {
   }
 }
 
-// "&&" shows as "&"; a single "&" only marks the next character (underlined by the original; dropped here).
+// Texts may carry menu-style mnemonic marks: "&&" shows as "&", and a single "&" is dropped. The game draws
+// no underlined mnemonics, so the marked character is drawn plain.
 std::string StripPrefixes(const char* text) {
   std::string out;
   for (const char* p = text; *p; ++p) {

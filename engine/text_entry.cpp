@@ -8,7 +8,8 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 
-STextEntry::STextEntry(int left, int top, int right, int bottom, int length) : SNode(Concurrent) {
+STextEntry::STextEntry(int left, int top, int right, int bottom, int length, bool ofTheBox)
+    : SNode(Concurrent), ignoreCapture(ofTheBox) {
   rect = SRect{left, top, right, bottom};
   if (length > kTextEntryCapacity - 1) length = kTextEntryCapacity - 1;
   if (length < 0) length = 0;
@@ -18,7 +19,9 @@ STextEntry::STextEntry(int left, int top, int right, int bottom, int length) : S
 STextEntry::~STextEntry() { FreeSprite(caret); }
 
 void STextEntry::Start() {
+  const uint8_t capture = gModalCapture;
   SNode::Start();
+  if (ignoreCapture) gModalCapture = capture;  // the box that made this entry stays open
   caret = CreateSprite("text line vertical", 0, 0);
   std::memset(text, 0, static_cast<size_t>(maxLength));
 }
@@ -29,10 +32,15 @@ void STextEntry::Run(double dt) {
   typed[sizeof typed - 1] = '\0';
   text[kTextEntryCapacity - 1] = '\0';  // an owner's preset text can never run past the field
   size_t n = std::strlen(text);
+  // Under a box that is not this entry's, the keys belong to the box: nothing is typed or deleted.
+  const bool takesKeys = !gModalCapture || ignoreCapture;
+  if (!takesKeys) typed[0] = '\0';
 
   // Backspace deletes one character when it is released; holding it does not repeat.
   uint8_t& backspace = gKeyEdges[kScanBackspace];
-  if (gKeyState[kScanBackspace] & 0x80) {
+  if (!takesKeys) {
+    // the edge is left for whoever holds the keys
+  } else if (gKeyState[kScanBackspace] & 0x80) {
     backspace = 1;
   } else if (backspace == 1 || backspace == 2) {
     backspace = 0;
@@ -46,7 +54,7 @@ void STextEntry::Run(double dt) {
 
   DrawTextInRect(text, rect, DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
   elapsed += dt;
-  if (caret) {
+  if (caret && takesKeys) {
     SetTextStyle(1, 0, kTransparentBackground);
     caret->y = rect.top + 1;
     caret->x = rect.left + 1 + GetTextWidth(text);

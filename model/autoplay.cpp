@@ -14,15 +14,18 @@
 #include "model/issue.h"
 #include "model/lawsuit.h"
 #include "model/lead.h"
+#include "model/legal.h"
 #include "model/mastheads.h"
 #include "model/player_stories.h"
 #include "model/publishing.h"
+#include "model/purchases.h"
 #include "model/random_event.h"
 #include "model/randomness.h"
 #include "model/risk_event.h"
 #include "model/scenario.h"
 #include "model/shop_item.h"
 #include "model/staff_member.h"
+#include "model/staffing.h"
 #include "model/subversive_action.h"
 #include "model/tutorial.h"
 
@@ -82,7 +85,7 @@ SGame* StartChosenGame(const SGameChoice& choice) {
     default:
       gDifficulty = uint32_t(std::clamp(choice.difficulty, 1, 3));
       game = new SGame();
-      gGameMode = 0;
+      gGameMode = kModeFreePlay;
       break;
   }
   gGameSeed = 0;
@@ -92,7 +95,7 @@ SGame* StartChosenGame(const SGameChoice& choice) {
 
 void SAutoPlayer::AnswerEvents(SGame& game) {
   if (!game.eventPending) return;
-  if (game.weekEnded && !game.publishingDue && game.turn % 6 == 0 && gRiskEventState == 0) {
+  if (game.weekEnded && !game.publishingDue && Weekday(game.turn) == kMonday && gRiskEventState == 0) {
     // The office after publishing shows the random event of the week.
     game.randomEvent.Trigger();
     game.eventPending = 0;
@@ -113,30 +116,22 @@ void SAutoPlayer::AnswerEvents(SGame& game) {
 
 void SAutoPlayer::ManageLawsuits(SGame& game) {
   SCompany& player = *game.player;
-  for (size_t i = 0; i < player.openLawsuits.size();) {
-    SLawsuit* suit = player.openLawsuits[i];
-    const bool fresh = suit->status == kLawsuitOpen && suit->daysToCourt == 5;
-    const bool negotiable = suit->negotiation && !suit->negotiation->closed;
-    // Settle the cases that are likely lost and affordable; the rest go to court.
-    if (fresh && negotiable && suit->winChance < 60 && player.money > suit->askedSettlement * 2.0f) {
-      player.money -= float(suit->askedSettlement);
-      if (game.currentFinance) game.currentFinance->legalCosts += float(suit->askedSettlement);
-      player.openLawsuits.erase(player.openLawsuits.begin() + long(i));
-      delete suit;
+  const std::vector<SLawsuit*> lawsuits = player.openLawsuits;
+  for (SLawsuit* suit : lawsuits) {
+    if (!IsCaseToSettle(*suit) || suit->daysToCourt != 5) continue;
+    // Settle the fresh cases that are likely lost and affordable; the rest go to court.
+    if (suit->winChance < 60 && player.money > suit->askedSettlement * 2.0f && Succeeded(SettleLawsuit(game, suit)))
       continue;
-    }
-    if (fresh && suit->negotiation) suit->negotiation->closed = 1;
-    ++i;
+    GoToCourt(game, suit);
   }
 }
 
 void SAutoPlayer::MaybeShop(SGame& game) {
   SCompany& player = *game.player;
   for (int i = 0; i < int(player.shopItems.size()); ++i) {
-    SShopItem* item = player.shopItems[i];
-    if (item->bought || player.sizeLevel < uint32_t(item->requiredSize)) continue;
-    if (player.money > item->price * 3.0f && RandomNumber(4) == 0) {
-      BuyShopItem(player, i);
+    if (!Succeeded(CanBuyItem(game, i))) continue;
+    if (player.money > player.shopItems[i]->price * 3.0f && RandomNumber(4) == 0) {
+      BuyItem(game, i);
       return;
     }
   }
@@ -147,31 +142,31 @@ void SAutoPlayer::MaybeHire(SGame& game) {
   float wages = 0;
   for (auto* list : {&player.reporters, &player.photographers})
     for (const SStaffMember* member : *list) wages += member->pay;
-  const size_t staff = player.reporters.size() + player.photographers.size();
-  if (staff >= size_t(6 + 4 * player.sizeLevel)) return;
-  for (size_t i = 0; i < game.applicants.size(); ++i) {
-    SStaffMember* applicant = game.applicants[i];
-    if ((player.equipmentMask & applicant->requiredItems) != applicant->requiredItems) continue;
-    // Hire while the money covers ten weeks of the wages with the newcomer.
-    if (player.money < (wages + applicant->pay) * 10.0f) return;
-    auto& list = applicant->role == kPhotographer ? player.photographers : player.reporters;
-    // Keep reporters and photographers about even.
-    if (list.size() > (applicant->role == kPhotographer ? player.reporters.size() : player.photographers.size()) + 1)
-      continue;
-    applicant->owner = &player;
-    applicant->hired = 1;
-    PushBackPointer(list, applicant);
-    game.applicants.erase(game.applicants.begin() + long(i));
-    return;
+  // A paper that lost every reporter or every photographer hires one at once, whatever the wages; otherwise
+  // one newcomer a week while the money covers ten weeks of the wages with it.
+  bool hiredThisWeek = false;
+  const std::vector<SStaffMember*> waiting = game.applicants;
+  for (SStaffMember* applicant : waiting) {
+    if (!Succeeded(CanHireApplicant(game, applicant))) continue;
+    const bool photographer = applicant->role == kPhotographer;
+    const auto& ownRole = photographer ? player.photographers : player.reporters;
+    const auto& otherRole = photographer ? player.reporters : player.photographers;
+    const bool needed = ownRole.empty();
+    if (!needed) {
+      if (hiredThisWeek || player.money < (wages + applicant->pay) * 10.0f) continue;
+      // Keep reporters and photographers about even.
+      if (ownRole.size() > otherRole.size() + 1) continue;
+    }
+    const float pay = applicant->pay;
+    if (!Succeeded(HireApplicant(game, applicant))) continue;
+    wages += pay;
+    if (!needed) hiredThisWeek = true;
   }
 }
 
 void SAutoPlayer::MaybeSubvert(SGame& game) {
   SCompany& player = *game.player;
-  if (player.subversionBanWeeks > 0 || game.lastSubversiveAction) return;
-  for (auto* list : {&player.espionageActions, &player.sabotageActions})
-    for (SSubversiveAction* action : *list)
-      if (action->running) return;
+  if (player.subversionBanWeeks > 0 || game.lastSubversiveAction || SSubversiveAction::AnyRunning(player)) return;
   if (RandomNumber(6) != 0) return;
   auto& list = RandomNumber(2) ? player.sabotageActions : player.espionageActions;
   if (list.empty()) return;
@@ -184,6 +179,8 @@ void SAutoPlayer::MaybeSubvert(SGame& game) {
 void SAutoPlayer::PlayDay(SGame& game) {
   AnswerEvents(game);
   SCompany& player = *game.player;
+  // Staff lost during the week (an event, a departure) is replaced the same day.
+  if (player.reporters.empty() || player.photographers.empty()) MaybeHire(game);
   player.AssignIdlePhotographers();
   player.AssignIdleReporters();
   ManageLawsuits(game);
@@ -208,7 +205,7 @@ void SAutoPlayer::AssembleIssue(SGame& game) {
     lead->SelectBestPhoto();
     issue->PlaceStory(lead, s);
     SPublishedStory story;
-    story.week = game.turn / 6;
+    story.week = game.turn / kTurnsPerWeek;
     story.headline = lead->GetHeadline() ? lead->GetHeadline() : "";
     story.playerStory = stories.Names(lead->userStoryIndex);
     story.ownPhoto = story.playerStory && stories.HasOwnPhoto(lead->userStoryIndex);
@@ -220,31 +217,14 @@ void SAutoPlayer::AssembleIssue(SGame& game) {
 }
 
 void SAutoPlayer::AfterPublishing(SGame& game) {
-  // The publishing results: the report of the last action is read and cleared.
+  // The publishing results: the paper ranked last gains a last place, the report of the last action is read;
+  // on OK the competitors past five last places start anew and the report is acknowledged; the shown
+  // verdicts go.
+  CountLastPlace(game);
   FormatActionReport(game);
+  for (SCompetitor* bankrupt : ResetBankruptCompetitors(game)) GiveNewIdentity(game, *bankrupt);
   AcknowledgeActionReport(game);
-  // Ranked last by sales: the competitor's last-place count; past five it goes bankrupt and starts anew.
-  SCompetitor* last = nullptr;
-  for (int i = 0; i < kCompetitorSlots; ++i) {
-    SCompetitor* rival = game.competitors[i];
-    if (!rival || !rival->currentIssue) continue;
-    if (!last || rival->currentIssue->sales <= last->currentIssue->sales) last = rival;
-  }
-  if (last && game.player->currentIssue && last->currentIssue->sales < game.player->currentIssue->sales) {
-    last->lastPlaceCount += 1;
-    if (last->lastPlaceCount > 5) {
-      int slot = game.FindCompanyIndex(last);
-      // The reset forgets the week's issue; a competitor's issue is never archived, so it goes here.
-      delete last->currentIssue;
-      last->currentIssue = nullptr;
-      last->ResetAsCompetitor();
-      int identity = game.PickFreeMastheadIndex(slot);
-      if (identity >= 0) {
-        last->identity = identity;
-        std::snprintf(last->name, sizeof last->name, "%s", gNewspaperNames[identity]);
-      }
-    }
-  }
+  game.player->ClearVerdicts();
 }
 
 SWeekFigures SAutoPlayer::PlayWeek(SGame& game) {
@@ -258,7 +238,7 @@ SWeekFigures SAutoPlayer::PlayWeek(SGame& game) {
   CommitPublish(game);
   SCompany& player = *game.player;
   SIssue* issue = player.currentIssue;
-  figures.week = game.turn / 6;
+  figures.week = game.turn / kTurnsPerWeek;
   figures.sales = issue ? issue->sales : 0;
   figures.subscribers = issue ? issue->subscribers : 0;
   int rank = 1;
@@ -288,7 +268,7 @@ SWeekFigures SAutoPlayer::PlayWeek(SGame& game) {
 std::string CheckGameInvariants(const SGame& game) {
   const SCompany* player = game.player;
   if (!player) return "no player company";
-  if (game.turn % 6 == 5) return "the turn rests on the publishing step";
+  if (Weekday(game.turn) == kPublishingDay) return "the turn rests on the publishing step";
   if (game.publishingDue) return "publishing is still due after the week";
   for (int index = -1; index < kCompetitorSlots; ++index) {
     const SCompany* paper = game.Company(index);

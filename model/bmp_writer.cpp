@@ -58,12 +58,13 @@ void BlitSpriteIntoBuffer(const SPixelImage& source, std::vector<uint8_t>& buffe
                           int byteOffset) {
   if (stride <= 0 || bufferHeight <= 0 || byteOffset < 0) return;
   if (source.pixels.size() < size_t(source.width) * size_t(source.height)) return;
+  const uint16_t clear = source.keyed ? source.key : 0;
   for (int y = 0; y < source.height && y < bufferHeight; ++y) {
     size_t rowStart = size_t(y) * size_t(stride);
     if (rowStart + stride > buffer.size()) return;
     for (int x = 0; x < source.width; ++x) {
       uint16_t v = source.pixels[size_t(y) * source.width + x];
-      if (v == 0) continue;
+      if (v == clear) continue;
       long at = long(byteOffset) + 2L * x;
       if (at + 2 > stride) break;
       buffer[rowStart + at] = v & 0xFF;

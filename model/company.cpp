@@ -68,6 +68,12 @@ void SCompany::DeleteMembers() {
 
 int SCompany::CompanyIndex() const { return gGame ? gGame->FindCompanyIndex(this) : -2; }
 
+void SCompany::ClearVerdicts() {
+  std::vector<SLawsuit*> shown;
+  shown.swap(closedLawsuits);
+  for (SLawsuit* verdict : shown) delete verdict;
+}
+
 void SCompany::SetPerception(int32_t value) { perception = std::clamp(value, -50, 50); }
 
 void SCompany::PayWages() {

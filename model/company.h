@@ -98,6 +98,8 @@ class SCompany : public SSerializable, public SCompanyCounters {
   uint32_t lastPlaceCount = 0;
 
   void SetPerception(int32_t value);
+  // Deletes the court verdicts of the week (closedLawsuits) once they were shown, and empties the list.
+  void ClearVerdicts();
   // One working day's wages: a fifth of each member's weekly pay.
   void PayWages();
   // The court bonus plus 1, 2, 3, 5 or 7 by size level.

@@ -48,7 +48,7 @@ SStartSettings Settings(uint32_t staff, float price) {
 }  // namespace
 
 SEnterprise::SEnterprise(uint32_t startLevel) {
-  gGameMode = 2;
+  gGameMode = kModeEnterprise;
   level = ClampLevel(startLevel);
   type = kEnterpriseType;
   competitorCount = 4;
@@ -71,7 +71,7 @@ void SEnterprise::SetDeadline() { SetDeadline(gGame ? gGame->turn : startTurn); 
 
 void SEnterprise::SetDeadline(uint32_t turn) {
   const uint32_t weeks = gDifficulty == 1 ? 100 : gDifficulty == 3 ? 50 : 75;
-  deadline = turn / 6 + weeks;
+  deadline = turn / kTurnsPerWeek + weeks;
 }
 
 void SEnterprise::UpdateGoals() {

@@ -17,7 +17,7 @@
 #include "model/tutorial.h"
 
 SGame* gGame = nullptr;
-uint32_t gGameMode = 0;
+uint32_t gGameMode = kModeFreePlay;
 uint32_t gDifficulty = 2;
 uint8_t gCheatUsed = 0;
 uint32_t gGameSeed = 0;
@@ -26,26 +26,11 @@ namespace {
 
 void SeedFromClock() { SRand(gGameSeed ? gGameSeed : static_cast<uint32_t>(std::time(nullptr))); }
 
-// On easy a competitor's starting staff works at three quarters of its effective skill; on hard at full.
-void AdjustForDifficulty(SStaffMember* m) {
-  if (gDifficulty == 1) {
-    int32_t a = m->GetSkillA(), b = m->GetSkillB(), c = m->GetSkillC(), d = m->GetSkillD();
-    int32_t main = m->GetMainSkill();
-    m->skillA = static_cast<int32_t>(0.75 * a);
-    m->skillB = static_cast<int32_t>(0.75 * b);
-    m->skillC = static_cast<int32_t>(0.75 * c);
-    m->skillD = static_cast<int32_t>(0.75 * d);
-    m->mainSkill = static_cast<int32_t>(0.75 * main);
-  } else if (gDifficulty == 3) {
-    m->skillA = m->skillB = m->skillC = m->skillD = m->mainSkill = 10;
-  }
-}
-
 SStaffMember* Hire(SCompany* company, int32_t role, bool adjust) {
   auto* m = new SStaffMember(role);
   m->owner = company;
   m->hired = 1;
-  if (adjust) AdjustForDifficulty(m);
+  if (adjust) m->AdjustForDifficulty();
   PushBackPointer(role == kPhotographer ? company->photographers : company->reporters, m);
   return m;
 }
@@ -97,6 +82,8 @@ SGame* GetGame() {
 }
 
 void DeleteGame() {
+  // Quitting a lesson leaves the tutorial too, so no later screen finds tutorial mode without a tutorial.
+  if (gGame && gTutorial && gGame->modeObject == gTutorial) LeaveTutorial();
   delete gGame;
   gGame = nullptr;
 }
@@ -127,7 +114,7 @@ void SGame::Initialize() {
   lastSubversiveAction = nullptr;
   scenarioBriefingPending = enterpriseBriefingPending = eventPending = 0;
   InstallAsCurrent();
-  gGameMode = 0;
+  gGameMode = kModeFreePlay;
   SeedFromClock();
   modeObject = nullptr;
   competitorCount = kCompetitorSlots;
@@ -199,8 +186,8 @@ SGame* SGame::SGameForMode(SScenario* mode) {
   SeedFromClock();
   game->modeObject = mode;
   game->eventPending = 0;
-  game->scenarioBriefingPending = gGameMode == 1;
-  game->enterpriseBriefingPending = gGameMode == 2;
+  game->scenarioBriefingPending = gGameMode == kModeScenario;
+  game->enterpriseBriefingPending = gGameMode == kModeEnterprise;
   game->competitorCount = mode ? std::min<uint32_t>(mode->competitorCount, kCompetitorSlots) : kCompetitorSlots;
   game->InstallAsCurrent();
   ResetRiskEventGlobals();

@@ -22,7 +22,18 @@ class SSubversiveAction;
 constexpr int kCompetitorSlots = 4;
 constexpr int kPlayerIndex = -1;
 
-// 0 free play, 1 scenario, 2 enterprise, 3 tutorial.
+// The values of gGameMode.
+enum SGameMode : uint32_t { kModeFreePlay = 0, kModeScenario = 1, kModeEnterprise = 2, kModeTutorial = 3 };
+
+// A week is six turns: Monday (0) to Friday (4) are working days, and 5 is the publishing step, on which
+// the turn counter never rests. The issue number is turn / kTurnsPerWeek + 1.
+constexpr uint32_t kTurnsPerWeek = 6;
+constexpr uint32_t kMonday = 0;
+constexpr uint32_t kFriday = 4;
+constexpr uint32_t kPublishingDay = 5;
+inline uint32_t Weekday(uint32_t turn) { return turn % kTurnsPerWeek; }
+
+// kModeFreePlay, kModeScenario, kModeEnterprise or kModeTutorial.
 extern uint32_t gGameMode;
 // 1 easy, 2 normal, 3 hard.
 extern uint32_t gDifficulty;

@@ -50,7 +50,7 @@ void SGame::AdvanceTurn() {
 
     if (gRiskEventState != 0) {
       eventPending = 1;
-    } else if (eventPending == 0 && 6 - (turn % 6) > 2 && gGameMode != 3) {
+    } else if (eventPending == 0 && kTurnsPerWeek - Weekday(turn) > 2 && gGameMode != kModeTutorial) {
       if (RollEvent()) {
         eventPending = 1;
         riskEvent.Pick();
@@ -88,7 +88,7 @@ void SGame::AdvanceTurn() {
     }
     for (SCompetitor* c : competitors) c->SetPerception(c->perception + (c->suedThisWeek ? -2 : 5));
 
-    if (gGameMode != 3) {
+    if (gGameMode != kModeTutorial) {
       size_t n = financeRecords.size();
       for (size_t i = n > 5 ? n - 5 : 0; i < n; ++i) {
         const SFinanceRecord* r = financeRecords[i];
@@ -102,10 +102,10 @@ void SGame::AdvanceTurn() {
     ProgressPlayerActions();
     AddWeeklyLeads();
     publishingDue = 0;
-    if (gGameMode != 3 && RollEvent()) eventPending = 1;
+    if (gGameMode != kModeTutorial && RollEvent()) eventPending = 1;
   }
 
-  if (turn % 6 == 5) StartPublishingStep();
+  if (Weekday(turn) == kPublishingDay) StartPublishingStep();
 }
 
 void SGame::StartPublishingStep() {
@@ -253,7 +253,7 @@ void SGame::RaiseLawsuits() {
     for (int s = 0; s < issue->UsedSlots(); ++s) {
       SLead* story = issue->stories[s];
       if (!story) continue;
-      if (index == kPlayerIndex && gGameMode == 3 && gTutorialLesson == 7) {
+      if (index == kPlayerIndex && gGameMode == kModeTutorial && gTutorialLesson == 7) {
         SueOverEveryLead(*paper);
         continue;
       }

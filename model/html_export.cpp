@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "engine/bitmap.h"
 #include "engine/bitmap_manager.h"
@@ -42,6 +41,25 @@ std::string LayerPicture(const SPhoto& photo, int i) {
   return name;
 }
 
+// The picture of an empty place layer, and the ground used when no place picture can be read at all.
+const char* const kStandInPlace = RV_BITMAP("generic2");
+constexpr int kLargePhotoWidth = 165, kLargePhotoHeight = 132;
+constexpr uint16_t kStandInGround = 0x8410;  // mid grey
+
+// Copies every pixel of the ground picture (black included) into the top-left of the buffer; the key
+// colour of a keyed one becomes the plain ground.
+void BlitOpaque(const SPixelImage& image, std::vector<uint8_t>& buffer, int stride) {
+  if (image.pixels.size() < size_t(image.width) * size_t(image.height)) return;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      uint16_t v = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+      if (image.keyed && v == image.key) v = kStandInGround;
+      const size_t at = size_t(y) * size_t(stride) + size_t(x) * 2;
+      buffer[at] = uint8_t(v & 0xFF);
+      buffer[at + 1] = uint8_t(v >> 8);
+    }
+}
+
 bool WriteTextFile(const std::string& path, const std::string& text) {
   return WriteFileReplacing(path, text.data(), text.size());
 }
@@ -69,15 +87,24 @@ class SPageWriter {
     std::string joined;
     for (int i = 0; i < kPhotoLayers; ++i) joined += std::string(photo.layerName[i], strnlen(photo.layerName[i], kPhotoLayerNameSize));
     std::string fileName = SafeFileName(joined, "photo") + ".bmp";
+    // The place is the opaque ground the others stand on. Without its picture the plain place of an
+    // empty layer stands in, and without that a plain grey ground, so a keyed layer is never merged onto
+    // nothing and its key colour never shows.
     SPixelImage base;
-    if (!pictures_.GetPicture(LayerPicture(photo, 0), base) || base.width <= 0 || base.height <= 0) return {};
+    const bool havePlace = pictures_.GetPicture(LayerPicture(photo, 0), base) && base.width > 0 && base.height > 0;
+    if (!havePlace && !(pictures_.GetPicture(kStandInPlace, base) && base.width > 0 && base.height > 0)) {
+      base = SPixelImage();
+      base.width = kLargePhotoWidth;
+      base.height = kLargePhotoHeight;
+      base.pixels.assign(size_t(base.width) * size_t(base.height), kStandInGround);
+    }
     const int stride = BmpStride(base.width);
     std::vector<uint8_t> buffer(size_t(stride) * size_t(base.height), 0);
-    for (int i = 0; i < kPhotoLayers; ++i) {
+    BlitOpaque(base, buffer, stride);
+    for (int i = 1; i < kPhotoLayers; ++i) {
       if (photo.layerName[i][0] == 0) continue;
       SPixelImage layer;
-      if (i == 0) layer = base;
-      else if (!pictures_.GetPicture(LayerPicture(photo, i), layer)) continue;
+      if (!pictures_.GetPicture(LayerPicture(photo, i), layer)) continue;
       BlitSpriteIntoBuffer(layer, buffer, stride, base.height, i == 2 ? 164 : 0);
     }
     SPixelImage merged;
@@ -112,29 +139,13 @@ std::string Fill(const char* format, std::initializer_list<SFormatArg> values) {
 }  // namespace
 
 bool SBitmapPictureSource::GetPicture(const std::string& name, SPixelImage& out) {
-  SBitmap* bitmap = GetBitmapManager()->Find(name);
-  if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 || bitmap->byteSize <= 0) return false;
-  const int pitch = bitmap->pitch > 0 ? bitmap->pitch : bitmap->byteSize / bitmap->height;
-  if (pitch < bitmap->width * 2 || size_t(pitch) * size_t(bitmap->height) > size_t(bitmap->byteSize)) return false;
-  std::vector<uint8_t> bytes(size_t(bitmap->byteSize));
-  bool have = false;
-  if ((bitmap->state & InMemory) && bitmap->pixels) {
-    std::memcpy(bytes.data(), bitmap->pixels.get(), bytes.size());
-    have = true;
-  } else if ((bitmap->state & OnSurface) && bitmap->surface) {
-    have = CopySurfaceToPixels(bytes.data(), *bitmap->surface, bitmap->height, pitch);
-  }
-  if (!have && bitmap->bundle)
-    have = bitmap->ReadFromBundle(*bitmap->bundle, bitmap->entryIndex, bytes.data(), nullptr, nullptr, nullptr, nullptr);
-  if (!have) return false;
-  out.width = bitmap->width;
-  out.height = bitmap->height;
-  out.pixels.resize(size_t(out.width) * size_t(out.height));
-  for (int y = 0; y < out.height; ++y)
-    for (int x = 0; x < out.width; ++x) {
-      size_t at = size_t(y) * pitch + size_t(x) * 2;
-      out.pixels[size_t(y) * out.width + x] = uint16_t(bytes[at] | bytes[at + 1] << 8);
-    }
+  SBitmapPixels bitmap;
+  if (!GetBitmapManager()->ReadPixels(name, bitmap)) return false;
+  out.width = bitmap.width;
+  out.height = bitmap.height;
+  out.keyed = bitmap.keyed;
+  out.key = bitmap.key;
+  out.pixels = std::move(bitmap.pixels);
   return true;
 }
 
@@ -154,8 +165,7 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
   const std::string folder =
       htmlPapersFolder.empty() ? SafeFileName(paperName) : htmlPapersFolder + "/" + SafeFileName(paperName);
   result.folder = folder;
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  MakeDirectories(folder);
 
   SPageWriter writer(folder, pictures, result);
   std::string frame[9];
@@ -261,7 +271,8 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
   add(Fill("<td width='11' bgcolor='#ECEBE9' height='15'><img src='%s' /></td>\n</tr>\n", {frame[kBR]}));
   add("</table></font></html>\n");
 
-  // The page is a text file of the original platform: every line ends in CR LF.
+  // Every line ends in CR LF whatever the system, so an exported page is the same file wherever it was
+  // written.
   std::string crlf;
   crlf.reserve(page.size() + page.size() / 16);
   for (char c : page) {

@@ -24,7 +24,7 @@ SIssue::SIssue() = default;
 
 SIssue::SIssue(int32_t paperIdentity, uint32_t pageCount, float coverPrice)
     : price(coverPrice), pages(pageCount), identity(paperIdentity) {
-  number = gGame ? gGame->turn / 6 + 1 : 1;
+  number = gGame ? gGame->turn / kTurnsPerWeek + 1 : 1;
 }
 
 SIssue::~SIssue() {

@@ -52,7 +52,7 @@ void SLead::SetRatingD(int32_t value) { ratingD = Clamp(value, 0, 10); }
 
 void SLead::Generate(int companyIndex) {
   userStoryIndex = -1;
-  if (gGameMode != 3) {
+  if (gGameMode != kModeTutorial) {
     SUserContent& store = GetUserContent();
     if (store.enabled) {
       int32_t n = store.count;
@@ -88,7 +88,7 @@ void SLead::Generate(int companyIndex) {
 
   auto photo = std::make_shared<SPhoto>();
   photo->Compose(storyText);
-  if (!(gGameMode == 3 && gTutorialLesson == 2)) {
+  if (!(gGameMode == kModeTutorial && gTutorialLesson == 2)) {
     photo->startPhoto = 1;
     photos.push_back(std::move(photo));
   }
@@ -138,6 +138,59 @@ bool SLead::IsPerfectStory() {
 SPhoto* SLead::SelectedPhoto() const {
   if (selectedPhoto < 0 || static_cast<size_t>(selectedPhoto) >= photos.size()) return nullptr;
   return photos[selectedPhoto].get();
+}
+
+bool SLead::RemovePhoto(int index) {
+  if (index < 0 || size_t(index) >= photos.size()) return false;
+  photos.erase(photos.begin() + index);
+  if (selectedPhoto == index) selectedPhoto = -1;
+  else if (selectedPhoto > index) selectedPhoto -= 1;
+  return true;
+}
+
+int32_t gLeadSortKey = 9;
+
+namespace {
+
+// -1, 0 or 1 as a's value under the lead key is below, equal to or above b's.
+int CompareLeadValues(const SLead& a, const SLead& b, int32_t key) {
+  auto order = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+  // Lead and selected photo, each part capped first, the sum not capped; compared as unsigned values.
+  auto withPhoto = [](int32_t lead, const SPhoto* photo, int32_t SPhoto::*field, int32_t cap) {
+    uint64_t total = uint32_t(Cap(lead, cap));
+    if (photo) total += uint32_t(Cap(photo->*field, cap));
+    return total;
+  };
+  const SPhoto* pa = a.SelectedPhoto();
+  const SPhoto* pb = b.SelectedPhoto();
+  switch (key) {
+    case 0: return order(withPhoto(a.ratingA, pa, &SPhoto::ratingA, 10), withPhoto(b.ratingA, pb, &SPhoto::ratingA, 10));
+    case 1: return order(withPhoto(a.ratingB, pa, &SPhoto::ratingB, 10), withPhoto(b.ratingB, pb, &SPhoto::ratingB, 10));
+    case 2: return order(withPhoto(a.ratingC, pa, &SPhoto::ratingC, 10), withPhoto(b.ratingC, pb, &SPhoto::ratingC, 10));
+    case 3: return order(withPhoto(a.ratingD, pa, &SPhoto::ratingD, 10), withPhoto(b.ratingD, pb, &SPhoto::ratingD, 10));
+    case 4: return order(withPhoto(a.truth, pa, &SPhoto::truth, 100), withPhoto(b.truth, pb, &SPhoto::truth, 100));
+    case 5: return order(a.startDifficulty, b.startDifficulty);
+    case 6: return order(a.IsAssigned(), b.IsAssigned());
+    case 7: return order(a.photos.size(), b.photos.size());
+    case 8: return order(a.state, b.state);
+    case 9: {
+      const char* ha = a.GetHeadline();
+      const char* hb = b.GetHeadline();
+      const auto* x = reinterpret_cast<const unsigned char*>(ha ? ha : "");
+      const auto* y = reinterpret_cast<const unsigned char*>(hb ? hb : "");
+      while (*x && *x == *y) ++x, ++y;
+      return order(*x, *y);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool CompareLeads(const SLead* a, const SLead* b) { return a && b && CompareLeadValues(*a, *b, gLeadSortKey) < 0; }
+
+bool CompareLeadsReversed(const SLead* a, const SLead* b) {
+  return a && b && CompareLeadValues(*a, *b, gLeadSortKey) > 0;
 }
 
 const char* SLead::GetHeadline() const {

@@ -63,6 +63,12 @@ class SLead : public SSerializable {
   bool IsPerfectStory();
   // The selected photo, or null when selectedPhoto names no photo of the list.
   SPhoto* SelectedPhoto() const;
+  // Removes photo index from the list (the later photos move down). The selection stays on the photo it
+  // named: its index moves down with it, and becomes -1 when the selected photo itself was removed. False,
+  // with nothing changed, for an index outside the list.
+  bool RemovePhoto(int index);
+  // True when a reporter or a photographer works on the lead.
+  bool IsAssigned() const { return reporterAssigned || photographerAssigned; }
   // The player-written story's texts when the lead uses one that the store holds, else the word game's.
   const char* GetHeadline() const;
   const char* GetStoryBody() const;
@@ -70,3 +76,13 @@ class SLead : public SSerializable {
   void Save(SSaveWriter& file, int companyIndex) override;
   void Load(SSaveReader& file, int companyIndex) override;
 };
+
+// The lead lists' sort key, 0..9: A, B, C, D (lead plus selected photo, each part capped at 10), truth
+// (each part capped at 100), start difficulty, assigned, photo count, state, headline. 9 at program start;
+// not saved.
+extern int32_t gLeadSortKey;
+// True when a's value under gLeadSortKey is strictly less than b's; false for equal values, a null lead or
+// a key outside 0..9.
+bool CompareLeads(const SLead* a, const SLead* b);
+// The mirror of CompareLeads (descending sort).
+bool CompareLeadsReversed(const SLead* a, const SLead* b);

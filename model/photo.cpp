@@ -149,6 +149,10 @@ void SPhoto::Compose(SStoryText& storyText) {
     smallSprites[0] = LayerSprite(layerName[0], "sm");
     largeSprites[0] = LayerSprite(layerName[0], nullptr);
   }
+  // The place is the opaque ground of the picture: when no bundle holds it, the plain place stands in
+  // (the name stays, for a later run that has the picture), so the others never stand on nothing.
+  if (!largeSprites[0]->bitmap) largeSprites[0] = ReplaceSprite(largeSprites[0], "generic2");
+  if (!smallSprites[0]->bitmap) smallSprites[0] = ReplaceSprite(smallSprites[0], "generic2 sm");
   for (int i = 1; i < kPhotoLayers; ++i) {
     if (layerLength[i] == 0) continue;
     if (i == 2) {

@@ -2,13 +2,10 @@
 #include "model/player_stories.h"
 
 #include <cstring>
-#include <fstream>
 
-#include "engine/bitmap_manager.h"
-#include "engine/display.h"
 #include "engine/options.h"
 #include "engine/sprite.h"
-#include "platform/core/surface.h"
+#include "platform/core/files.h"
 
 namespace {
 
@@ -27,29 +24,6 @@ std::string FieldText(const uint8_t* field, size_t size) {
 void ReadPixels(const uint8_t* at, size_t count, std::vector<uint16_t>& out) {
   out.resize(count);
   for (size_t i = 0; i < count; ++i) out[i] = uint16_t(at[2 * i] | at[2 * i + 1] << 8);
-}
-
-// An own-surface sprite of the pixels (rows from the top), its surface keyed on 0 and restored with the
-// cache's other surfaces after a display loss. Without a display the surface lives in plain memory.
-SSprite* MakePhotoSprite(const std::vector<uint16_t>& pixels, int width, int height) {
-  SSurface* surface = CreateOffscreenSurface(width, height);
-  if (!surface) surface = new SSurface(width, height);
-  int pitch = 0;
-  if (uint16_t* p = surface->Lock(&pitch)) {
-    for (int y = 0; y < height; ++y)
-      std::memcpy(reinterpret_cast<uint8_t*>(p) + size_t(y) * size_t(pitch), &pixels[size_t(y) * size_t(width)],
-                  size_t(width) * 2);
-    surface->Unlock();
-  }
-  surface->SetColourKey(0, 0);
-  GetBitmapManager()->AddExtraSurface(surface);
-  return CreateSpriteFromSurface(surface, 0, 0, false, 0);
-}
-
-void FreePhotoSprite(SSprite*& sprite) {
-  if (!sprite) return;
-  if (sprite->ownSurface && gBitmapManager) gBitmapManager->RemoveExtraSurface(sprite->ownSurface);
-  FreeSprite(sprite);
 }
 
 }  // namespace
@@ -87,12 +61,12 @@ std::vector<SPlayerStory> ReadStoryRecords(const uint8_t* data, size_t size) {
 std::vector<SPlayerStory> ReadStoryFile(const std::string& path) {
   std::vector<SPlayerStory> stories;
   if (path.empty()) return stories;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return stories;
-  std::vector<uint8_t> record(kStoryRecordSize);
-  while (in.read(reinterpret_cast<char*>(record.data()), std::streamsize(record.size())))
-    stories.push_back(ReadStoryRecord(record.data()));
-  return stories;  // a shorter tail, or a read error, ends the list
+  // A shorter tail, or a read error, ends the list.
+  ReadFileRecords(path, kStoryRecordSize, [&](const uint8_t* record) {
+    stories.push_back(ReadStoryRecord(record));
+    return true;
+  });
+  return stories;
 }
 
 // ---- SUserContent ----
@@ -102,8 +76,8 @@ SUserContent::SUserContent() = default;
 SUserContent::~SUserContent() { ReleasePhotos(); }
 
 void SUserContent::ReleasePhotos() {
-  for (SSprite*& sprite : largePhotos_) FreePhotoSprite(sprite);
-  for (SSprite*& sprite : smallPhotos_) FreePhotoSprite(sprite);
+  for (SSprite*& sprite : largePhotos_) FreeSprite(sprite);
+  for (SSprite*& sprite : smallPhotos_) FreeSprite(sprite);
   largePhotos_.clear();
   smallPhotos_.clear();
 }
@@ -117,8 +91,8 @@ void SUserContent::Take(std::vector<SPlayerStory> stories) {
   smallPhotos_.assign(stories_.size(), nullptr);
   for (size_t i = 0; i < stories_.size(); ++i) {
     if (!stories_[i].hasPhoto) continue;
-    largePhotos_[i] = MakePhotoSprite(stories_[i].largePixels, kStoryLargeWidth, kStoryLargeHeight);
-    smallPhotos_[i] = MakePhotoSprite(stories_[i].smallPixels, kStorySmallWidth, kStorySmallHeight);
+    largePhotos_[i] = CreateSpriteFromPixels(stories_[i].largePixels.data(), kStoryLargeWidth, kStoryLargeHeight);
+    smallPhotos_[i] = CreateSpriteFromPixels(stories_[i].smallPixels.data(), kStorySmallWidth, kStorySmallHeight);
   }
 }
 

@@ -2,7 +2,10 @@
 #include "model/publishing.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 #include "model/award.h"
 #include "model/company.h"
@@ -11,6 +14,7 @@
 #include "model/finance_record.h"
 #include "model/game.h"
 #include "model/issue.h"
+#include "model/mastheads.h"
 #include "model/scenario.h"
 
 // A paper's readership factor (raised by the arson sabotage, cut by the penguins of a risk event) scales the
@@ -126,4 +130,72 @@ SWeekCloseResult CloseWeek(SGame& game) {
   }
   result.autosave = mode && !mode->IsGoalMet() && !mode->IsFailed();
   return result;
+}
+
+float SumRecentIssueScores(const SGame& game, int records, int paper) {
+  if (paper < kPlayerIndex || paper >= kCompetitorSlots || records <= 0) return 0.0f;
+  const size_t count = game.financeRecords.size();
+  const size_t n = std::min(size_t(records), count);
+  int32_t total = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const SFinanceRecord* record = game.financeRecords[count - 1 - i];
+    if (!record) continue;
+    const float rating = paper == kPlayerIndex ? record->issueQuality : record->competitorQuality[paper];
+    // Added in double and held within 32 bits before the fraction is dropped.
+    const double sum = double(total) + (std::isfinite(rating) ? double(rating) : 0.0);
+    total = int32_t(std::clamp(sum, double(INT32_MIN), double(INT32_MAX)));
+  }
+  return float(total);
+}
+
+int RankPapers(const SGame& game, SCompany* ranked[5]) {
+  static const int kOrder[5] = {kPlayerIndex, 0, 1, 2, 3};
+  const int n = int(std::min<size_t>(game.financeRecords.size(), 3));
+  float sums[5] = {};
+  if (n > 0)
+    for (int k = 0; k < 5; ++k) sums[k] = SumRecentIssueScores(game, n, kOrder[k]);
+  bool taken[5] = {};
+  int playerPlace = 0;
+  for (int place = 0; place < 5; ++place) {
+    // The first paper, in the fixed order, whose sum is at least every other's left: ties go to the earlier.
+    int best = -1;
+    for (int k = 0; k < 5; ++k)
+      if (!taken[k] && (best < 0 || sums[k] > sums[best])) best = k;
+    taken[best] = true;
+    ranked[place] = game.Company(kOrder[best]);
+    if (kOrder[best] == kPlayerIndex) playerPlace = place;
+  }
+  return playerPlace;
+}
+
+SCompany* CountLastPlace(SGame& game) {
+  SCompany* ranked[5] = {};
+  RankPapers(game, ranked);
+  SCompany* last = ranked[4];
+  if (last && last->lastPlaceCount < UINT32_MAX) last->lastPlaceCount += 1;
+  return last;
+}
+
+std::vector<SCompetitor*> ResetBankruptCompetitors(SGame& game) {
+  std::vector<SCompetitor*> reset;
+  SCompany* ranked[5] = {};
+  RankPapers(game, ranked);
+  for (SCompany* paper : ranked) {
+    if (!paper || paper == game.player || paper->lastPlaceCount <= 5) continue;
+    const int slot = game.FindCompanyIndex(paper);
+    if (slot < 0 || slot >= kCompetitorSlots) continue;
+    paper->ResetAsCompetitor();
+    reset.push_back(game.competitors[slot]);
+  }
+  return reset;
+}
+
+bool GiveNewIdentity(SGame& game, SCompany& paper) {
+  const int slot = game.FindCompanyIndex(&paper);
+  if (slot < 0 || slot >= kCompetitorSlots) return false;
+  const int32_t identity = game.PickFreeMastheadIndex(kCompetitorSlots);
+  if (identity < 0 || identity >= kIdentityCount) return false;
+  paper.identity = identity;
+  std::snprintf(paper.name, sizeof paper.name, "%s", gNewspaperNames[identity]);
+  return true;
 }

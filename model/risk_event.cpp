@@ -418,11 +418,11 @@ void ResolveRiskEvent(int outcome) {
       break;
     case kGainPerception:
       gRiskEventAmount = size + 1;
-      c.perception += gRiskEventAmount;
+      c.SetPerception(c.perception + gRiskEventAmount);
       break;
     case kLosePerception:
       gRiskEventAmount = 2 * size + 1;
-      c.perception -= gRiskEventAmount;
+      c.SetPerception(c.perception - gRiskEventAmount);
       break;
     case kBombAward:
       gRiskEventAmount = size;

@@ -102,7 +102,7 @@ bool ReadBody(SSaveReader& file, SGame& game, SGameGlobals& loaded) {
   game.weekEnded = Flag(file);
   game.publishingDue = uint32_t(file.Ranged(0, 1));
   game.turn = file.U32();
-  if (game.turn % 6 == 5 || game.turn > 0x7FFFFFF0u) file.Fail();
+  if (Weekday(game.turn) == kPublishingDay || game.turn > 0x7FFFFFF0u) file.Fail();
   loaded.gameMode = uint32_t(file.Ranged(0, 3));
   gGameMode = loaded.gameMode;
   game.eventPending = Flag(file);
@@ -166,14 +166,14 @@ bool ReadBody(SSaveReader& file, SGame& game, SGameGlobals& loaded) {
   if (present == 1) {
     const uint32_t type = uint32_t(file.Ranged(0, kTutorialType));
     if (type < kScenarioCount) {
-      game.modeObject = CreateScenarioOfType(type);  // sets gGameMode 1
+      game.modeObject = CreateScenarioOfType(type);  // sets gGameMode kModeScenario
     } else if (type == kEnterpriseType) {
       const uint32_t level = uint32_t(file.Ranged(1, 3));
       loaded.enterpriseLevel = uint32_t(file.Ranged(1, 3));
       uint8_t goals[kEnterpriseGoalCount];
       for (uint8_t& goal : goals) goal = Flag(file);
       if (!file.Ok()) return false;
-      auto* enterprise = new SEnterprise(level);  // sets gGameMode 2
+      auto* enterprise = new SEnterprise(level);  // sets gGameMode kModeEnterprise
       for (int g = 0; g < kEnterpriseGoalCount; ++g) enterprise->goals[g] = goals[g];
       // The file holds no deadline. Level 1 always starts with the game, at turn 0, so its deadline is exact;
       // a later level's time is counted from the week the game was saved in.
@@ -187,14 +187,14 @@ bool ReadBody(SSaveReader& file, SGame& game, SGameGlobals& loaded) {
       uint8_t flags[kTutorialActionCount];
       for (uint8_t& flag : flags) flag = Flag(file);
       if (!file.Ok()) return false;
-      auto* tutorial = new STutorial(lesson);  // sets gGameMode 3 and gTutorial
+      auto* tutorial = new STutorial(lesson);  // sets gGameMode kModeTutorial and gTutorial
       game.modeObject = tutorial;
       for (int i = 0; i < kTutorialActionCount; ++i) tutorial->actionDone[i] = flags[i];
       loaded.tutorial = tutorial;
       loaded.tutorialLesson = lesson;
     }
   }
-  if (!game.modeObject) gGameMode = 0;
+  if (!game.modeObject) gGameMode = kModeFreePlay;
   loaded.gameMode = gGameMode;
 
   game.lastSubversiveAction = nullptr;
@@ -232,7 +232,7 @@ void PrepareLoadedGame(SGame& game) {
       if (!paper) continue;
       for (SLead* lead : paper->leads) lead->placed = 0;
       auto* issue = new SIssue(paper->identity, paper->pages, paper->price);
-      issue->number = game.turn / 6;  // the week that just ended; turn already stands on the next Monday
+      issue->number = game.turn / kTurnsPerWeek;  // the week that just ended; turn already stands on the next Monday
       if (paper->currentIssue && std::find(game.archive.begin(), game.archive.end(), paper->currentIssue) ==
                                      game.archive.end())
         delete paper->currentIssue;

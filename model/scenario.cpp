@@ -57,7 +57,7 @@ const char* const kIntroTexts[kScenarioCount] = {
 
 void SetUp(SScenario& s, int index, uint32_t type, uint32_t deadline, const char* goal, const SStartSettings& player,
            const SStartSettings& competitors) {
-  gGameMode = 1;
+  gGameMode = kModeScenario;
   s.type = type;
   s.deadline = deadline;
   s.goalText = goal;
@@ -75,7 +75,7 @@ SCompany* Player() { return gGame ? gGame->player : nullptr; }
 bool SScenario::IsFailed() {
   SCompany* player = Player();
   if (!player || !gGame) return false;
-  return player->debtWeeks > 3 || gGame->turn / 6 > deadline;
+  return player->debtWeeks > 3 || gGame->turn / kTurnsPerWeek > deadline;
 }
 
 uint32_t ArchivedSubscribers(const SGame& game) {

@@ -130,21 +130,6 @@ void SShopItem::ApplyBonuses(int companyIndex) {
   company->truthfulWritingBonus += truthfulWritingBonus;
 }
 
-bool BuyShopItem(SCompany& company, int index) {
-  if (index < 0 || size_t(index) >= company.shopItems.size()) return false;
-  SShopItem* item = company.shopItems[index];
-  if (!item || item->bought || company.sizeLevel < uint32_t(item->requiredSize) || company.money < item->price)
-    return false;
-  item->bought = 1;
-  int companyIndex = gGame ? gGame->FindCompanyIndex(&company) : -1;
-  item->ApplyBonuses(companyIndex);
-  if (gGame && gGame->currentFinance && &company == gGame->player)
-    gGame->currentFinance->shopPurchases += float(item->price);
-  company.equipmentMask |= uint32_t(item->equipmentBit);
-  company.money -= float(item->price);
-  return true;
-}
-
 void SGame::CreateShopItems(int count) {
   auto fill = [](SCompany* company) {
     if (!company) return;

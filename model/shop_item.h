@@ -46,6 +46,3 @@ class SShopItem : public SSerializable {
 // Builds item number index (0..14) of the shop's table, unbought.
 SShopItem* CreateShopItem(int index);
 
-// The shop's purchase: refused (false) below the item's size, when already bought or when the money does not
-// cover the price; otherwise marks it bought, applies its bonuses at once, books the price and sets its bit.
-bool BuyShopItem(SCompany& company, int index);

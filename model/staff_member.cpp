@@ -10,7 +10,7 @@
 #include "model/lead.h"
 #include "model/photo.h"
 
-uint8_t gStaffSortKeys[8] = {0, 0, 0, 1, 0, 0, 0, 0};
+uint8_t gStaffSortKeys[kStaffSortKeyCount] = {0, 0, 0, 1, 0, 0, 0, 0};
 
 const char* const gMaleFirstNames[kMaleNameCount + 1] = {
     "",         "Willie",  "William",     "Walter",    "Vincent",  "Tyrone",  "Travis",  "Tony",
@@ -172,6 +172,20 @@ void SStaffMember::AssignToLead(SLead* target) {
   }
   lead = target;
   assigned = 1;
+}
+
+void SStaffMember::AdjustForDifficulty() {
+  if (gDifficulty == 1) {
+    const int32_t a = GetSkillA(), b = GetSkillB(), c = GetSkillC(), d = GetSkillD();
+    const int32_t main = GetMainSkill();
+    skillA = static_cast<int32_t>(0.75 * a);
+    skillB = static_cast<int32_t>(0.75 * b);
+    skillC = static_cast<int32_t>(0.75 * c);
+    skillD = static_cast<int32_t>(0.75 * d);
+    mainSkill = static_cast<int32_t>(0.75 * main);
+  } else if (gDifficulty == 3) {
+    skillA = skillB = skillC = skillD = mainSkill = 10;
+  }
 }
 
 void SStaffMember::Unassign() {
@@ -361,4 +375,57 @@ void SStaffMember::Load(SSaveReader& file, int companyIndex) {
   // A member works on a lead exactly when it has one.
   assigned = lead ? 1 : 0;
   busyIcon = BusyIconFor(role);
+}
+
+void SetStaffSortKey(int key) {
+  std::memset(gStaffSortKeys, 0, sizeof gStaffSortKeys);
+  if (key >= 0 && key < kStaffSortKeyCount) gStaffSortKeys[key] = 1;
+}
+
+int CurrentStaffSortKey() {
+  static const int kOrder[kStaffSortKeyCount] = {kStaffSortSkillA,    kStaffSortSkillB, kStaffSortSkillC,
+                                                 kStaffSortSkillD,    kStaffSortMainSkill, kStaffSortPay,
+                                                 kStaffSortAssigned,  kStaffSortName};
+  for (int key : kOrder)
+    if (gStaffSortKeys[key]) return key;
+  return -1;
+}
+
+namespace {
+
+// -1, 0 or 1 as a's value under the key is below, equal to or above b's.
+int CompareStaffValues(const SStaffMember& a, const SStaffMember& b, int key) {
+  auto order = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+  switch (key) {
+    case kStaffSortSkillA: return order(a.GetSkillA(), b.GetSkillA());
+    case kStaffSortSkillB: return order(a.GetSkillB(), b.GetSkillB());
+    case kStaffSortSkillC: return order(a.GetSkillC(), b.GetSkillC());
+    case kStaffSortSkillD: return order(a.GetSkillD(), b.GetSkillD());
+    case kStaffSortMainSkill: return order(a.GetMainSkill(), b.GetMainSkill());
+    case kStaffSortPay: return order(a.pay, b.pay);
+    case kStaffSortAssigned: return order(a.assigned != 0, b.assigned != 0);
+    case kStaffSortName: {
+      // Byte by byte as unsigned characters up to the first zero: capitals before small letters.
+      const auto* x = reinterpret_cast<const unsigned char*>(a.name.c_str());
+      const auto* y = reinterpret_cast<const unsigned char*>(b.name.c_str());
+      while (*x && *x == *y) ++x, ++y;
+      return order(*x, *y);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool CompareStaff(const SStaffMember* a, const SStaffMember* b) {
+  return a && b && CompareStaffValues(*a, *b, CurrentStaffSortKey()) < 0;
+}
+
+bool CompareStaffReversed(const SStaffMember* a, const SStaffMember* b) {
+  return a && b && CompareStaffValues(*a, *b, CurrentStaffSortKey()) > 0;
+}
+
+void SortStaff(std::vector<SStaffMember*>& list, bool ascending) {
+  if (ascending) std::sort(list.begin(), list.end(), CompareStaff);
+  else std::sort(list.begin(), list.end(), CompareStaffReversed);
 }

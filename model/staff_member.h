@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/serializable.h"
 
@@ -11,9 +12,20 @@ class SLead;
 enum SStaffRole : int32_t { kReporter = 0, kPhotographer = 1 };
 
 // The staff list's sort key: eight flags of which one is set, in the order name, assigned, skill D,
-// skill A, skill B, main skill, skill C, pay per week. A new member resets it to skill A.
-extern uint8_t gStaffSortKeys[8];
-constexpr int kStaffSortSkillA = 3;
+// skill A, skill B, main skill, skill C, pay per week. A new member resets it to skill A. The staff screen
+// and the investigation screen sort with it through CompareStaff and CompareStaffReversed.
+enum SStaffSortKey : int {
+  kStaffSortName = 0,
+  kStaffSortAssigned = 1,
+  kStaffSortSkillD = 2,
+  kStaffSortSkillA = 3,
+  kStaffSortSkillB = 4,
+  kStaffSortMainSkill = 5,
+  kStaffSortSkillC = 6,
+  kStaffSortPay = 7,
+};
+constexpr int kStaffSortKeyCount = 8;
+extern uint8_t gStaffSortKeys[kStaffSortKeyCount];
 
 // First-name tables, 1-based (entry 0 is never drawn).
 constexpr int kMaleNameCount = 86;
@@ -53,6 +65,10 @@ class SStaffMember : public SSerializable {
   // Main skill + bonus + the owner's reporting or photography bonus, clamped; -1 for another role.
   int32_t GetMainSkill() const;
 
+  // A competitor's hire on easy works at three quarters of its effective skills, on hard at full skill
+  // (the owner must be set first: its bonuses count).
+  void AdjustForDifficulty();
+
   void AssignToLead(SLead* target);
   void Unassign();
   // One working day on the assigned lead, then the bonus countdown.
@@ -63,3 +79,17 @@ class SStaffMember : public SSerializable {
   void Save(SSaveWriter& file, int companyIndex) override;
   void Load(SSaveReader& file, int companyIndex) override;
 };
+
+// Sets key (an SStaffSortKey) alone in gStaffSortKeys; a key outside 0..7 clears every flag.
+void SetStaffSortKey(int key);
+// The set key of gStaffSortKeys, tried in the order A, B, C, D, main skill, pay, assigned, name; -1 with none.
+int CurrentStaffSortKey();
+// True when a's value under the set key is strictly less than b's (ascending sort): the effective skills,
+// pay as a float, the assigned flag (free before busy), or the first names byte by byte as unsigned
+// characters. Equal values, a null member or no key set give false.
+bool CompareStaff(const SStaffMember* a, const SStaffMember* b);
+// The mirror of CompareStaff: true when a's value is strictly greater than b's (descending sort).
+bool CompareStaffReversed(const SStaffMember* a, const SStaffMember* b);
+// Sorts a staff list in place under the set key: ascending with CompareStaff, descending with
+// CompareStaffReversed (the order of equal keys is not fixed).
+void SortStaff(std::vector<SStaffMember*>& list, bool ascending);

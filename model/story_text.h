@@ -12,7 +12,8 @@
 
 #include "model/serializable.h"
 
-// One chosen word, or one blank of a sentence (156 bytes in the original record layout).
+// One chosen word, or one blank of a sentence. In a save file its fields are framed by two tags of 156
+// (the size the format gives the record), which the reader skips.
 struct SWordBlank {
   char word[64] = {};
   int32_t wordLength = 0;

@@ -85,11 +85,28 @@ void SSubversiveAction::Init(int rowIndex) {
   perceptionLoss = row.perceptionLoss;
 }
 
-void SSubversiveAction::Start(SCompany* newTarget) {
-  if (!owner || !newTarget || owner->subversionBanWeeks > 0) return;
+bool SSubversiveAction::AnyRunning(const SCompany& company) { return FirstRunning(company) != nullptr; }
+
+SSubversiveAction* SSubversiveAction::FirstRunning(const SCompany& company) {
+  for (size_t i = 0; i < size_t(kActionsPerKind); ++i)
+    for (const auto* list : {&company.espionageActions, &company.sabotageActions})
+      if (i < list->size() && (*list)[i] && (*list)[i]->running) return (*list)[i];
+  return nullptr;
+}
+
+SActionResult SSubversiveAction::Start(SCompany* newTarget) {
+  if (!owner || !newTarget) return SActionResult::kNotAvailable;
+  if (owner->subversionBanWeeks > 0) return SActionResult::kBanned;
+  // One action at a time: a second click, or a second action while one runs, charges nothing.
+  if (running || AnyRunning(*owner)) return SActionResult::kAlreadyDone;
+  if (cost * 1000.0f > owner->money) return SActionResult::kTooLittleMoney;
   owner->money -= cost * 1000.0f;
   target = newTarget;
   running = 1;
+  // The outcome of an earlier run (a success still marked after a load) belongs to that run.
+  pendingUndo = 0;
+  applied = 0;
+  successes = 0;
   SGame* game = gGame;
   if (game && owner == game->player) {
     if (game->currentFinance) {
@@ -98,6 +115,7 @@ void SSubversiveAction::Start(SCompany* newTarget) {
     }
     game->lastSubversiveAction = this;
   }
+  return SActionResult::kDone;
 }
 
 int SSubversiveAction::SuccessChance() const {
@@ -142,7 +160,7 @@ void SSubversiveAction::Execute() {
   } else {
     if (target) {
       target->money -= moneyLoss * 1000.0f;
-      target->perception -= perceptionLoss;
+      target->SetPerception(target->perception - perceptionLoss);
     }
     if (kind == kEspionage) {
       self.espionageSuccesses += 1;
@@ -168,7 +186,7 @@ void SSubversiveAction::Execute() {
           if (game)
             for (int i = 0; i < 5; ++i) PushBackPointer(game->applicants, new SStaffMember(i < 3 ? kReporter : kPhotographer));
           break;
-        case 2: self.perception += 10; break;
+        case 2: self.SetPerception(self.perception + 10); break;
         case 3:
         case 5:
           for (SLead* lead : self.leads) lead->truth = std::min(std::min(lead->truth, 100) + 20, 100);
@@ -338,10 +356,14 @@ void AcknowledgeActionReport(SGame& game) {
   game.lastSubversiveAction = nullptr;
 }
 
-void CancelSubversiveAction(SGame& game, SSubversiveAction& action) {
+bool CancelSubversiveAction(SGame& game, SSubversiveAction& action) {
+  if (!action.running) return false;
+  // A one-week effect in force would otherwise stay for good: the weekly step only undoes running actions.
+  if (action.applied && action.IsOneWeekAction()) action.Execute();
   action.target = nullptr;
   action.applied = 0;
   action.running = 0;
   action.successes = 0;
   game.lastSubversiveAction = nullptr;
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/action_result.h"
 #include "model/serializable.h"
 
 class SCompany;
@@ -21,8 +22,15 @@ class SSubversiveAction : public SSerializable {
 
   // Fills the table values of row index within kind (the risk by gDifficulty).
   void Init(int index);
-  // Starts the action against target; refused (nothing charged) while the owner is banned.
-  void Start(SCompany* target);
+  // Starts the action against target: charges the cost, books it for the player, marks the action running
+  // and makes it the game's last action; the outcome of an earlier run is forgotten. Refused, with nothing
+  // charged: kBanned while the owner is banned, kAlreadyDone while this or another action of the owner
+  // runs, kTooLittleMoney when the cost is above the money, kNotAvailable without an owner or a target.
+  SActionResult Start(SCompany* target);
+  // True while any espionage or sabotage action of the company runs.
+  static bool AnyRunning(const SCompany& company);
+  // The owner's first running action, espionage before sabotage at the same index; null when none runs.
+  static SSubversiveAction* FirstRunning(const SCompany& company);
   // The weekly roll: true when not caught.
   bool RollSuccess();
   void HandleCaught();
@@ -76,5 +84,7 @@ std::string FormatActionReport(const SGame& game);
 // The publishing results' OK: a finished action (one-shot success or failure) stops being reported, a one-week
 // effect in force keeps its flag for the next weekly step, and the game forgets the last action.
 void AcknowledgeActionReport(SGame& game);
-// The public-relations screen's cancel: the action goes back to idle without a refund.
-void CancelSubversiveAction(SGame& game, SSubversiveAction& action);
+// The public-relations screen's cancel: the action goes back to idle without a refund, and the game forgets
+// it as its last action. A one-week effect in force is taken back, since no later weekly step would.
+// False when the action was not running (nothing changes then).
+bool CancelSubversiveAction(SGame& game, SSubversiveAction& action);

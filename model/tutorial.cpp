@@ -78,7 +78,7 @@ void RandomRatings(SLead& lead) {
 
 STutorial::STutorial(int lesson) {
   type = kTutorialType;
-  gGameMode = 3;
+  gGameMode = kModeTutorial;
   gTutorial = this;
   gTutorialLesson = ValidLesson(lesson) ? lesson : 0;
   SetUp();
@@ -138,7 +138,7 @@ int STutorial::CheckStep(int screenId) const {
 }
 
 void STutorial::ReportAction(int lesson, int step, int flag) {
-  if (gGameMode != 3 || lesson != gTutorialLesson || step != gTutorialStep) return;
+  if (gGameMode != kModeTutorial || lesson != gTutorialLesson || step != gTutorialStep) return;
   const SStepFlags* flags = FindStepFlags(lesson, step);
   if (!flags || (flag != flags->first && flag != flags->second)) return;
   if (flags->repeated && flag == flags->first && actionDone[flags->first]) flag = flags->second;
@@ -148,6 +148,27 @@ void STutorial::ReportAction(int lesson, int step, int flag) {
 STutorial* GetTutorial() {
   if (!gTutorial) new STutorial(0);  // the constructor makes itself gTutorial
   return gTutorial;
+}
+
+STutorial* FindTutorial() {
+  if (gGameMode != kModeTutorial || !gTutorial || !gGame || gGame->modeObject != gTutorial) return nullptr;
+  return gTutorial;
+}
+
+int CheckTutorialStep(int screenId) {
+  const STutorial* tutorial = FindTutorial();
+  return tutorial ? tutorial->CheckStep(screenId) : 0;
+}
+
+void ReportTutorialAction(int lesson, int step, int flag) {
+  if (STutorial* tutorial = FindTutorial()) tutorial->ReportAction(lesson, step, flag);
+}
+
+void LeaveTutorial() {
+  DeleteTutorial();
+  gTutorialBoxOpen = 0;
+  // A game without its lesson is no tutorial game any more.
+  if (gGameMode == kModeTutorial) gGameMode = kModeFreePlay;
 }
 
 void DeleteTutorial() {

@@ -41,6 +41,16 @@ extern const uint32_t gTutorialStepScreens[kTutorialLessonCount][kTutorialStepsP
 extern const char* const gTutorialTexts[kTutorialLessonCount][kTutorialStepsPerLesson];
 
 STutorial* GetTutorial();
+// The tutorial that the current game runs as its mode object, or null (never creates one). The screens'
+// tutorial check and action reports go through it.
+STutorial* FindTutorial();
+// The screens' tutorial check: STutorial::CheckStep while the current game runs a tutorial, else 0.
+int CheckTutorialStep(int screenId);
+// Reports a taught action to the running tutorial; nothing outside a tutorial game.
+void ReportTutorialAction(int lesson, int step, int flag);
+// Leaving a tutorial (quit, a lesson lost, a lesson finished): the tutorial is deleted (the game lets go of
+// it), gGameMode returns to free play and the tutorial globals are cleared.
+void LeaveTutorial();
 // Destroys the tutorial once, whoever holds it, and clears the globals.
 void DeleteTutorial();
 // Copies the text of the step last shown (the first text while no step was shown), bounded and terminated.

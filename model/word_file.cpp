@@ -1,14 +1,11 @@
 // Reads and checks the word file, and gives bounded access to its records and trees.
 #include "model/word_file.h"
 
-#include "engine/bitmap_manager.h"
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
+
+#include "platform/core/files.h"
 
 SWordFile* gWordFile = nullptr;
 uint32_t gWordSection1 = 0;
@@ -213,16 +210,6 @@ bool SWordFile::ReadLeaf(uint32_t base, uint32_t relative, bool pictureLeaf, SWo
   return true;
 }
 
-std::string ProgramFolderForWordFile() {
-  char path[4096];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return ".";
-  path[n] = 0;
-  std::string s(path);
-  size_t slash = s.rfind('/');
-  return slash == std::string::npos ? std::string(".") : s.substr(0, slash);
-}
-
 bool OpenWordFileFromBytes(std::vector<uint8_t> bytes, std::string* error) {
   CloseWordFile();
   auto* file = new SWordFile;
@@ -240,20 +227,20 @@ bool OpenWordFileFromBytes(std::vector<uint8_t> bytes, std::string* error) {
 }
 
 bool OpenWordFile(const char* name, const char* folder) {
-  std::string relative = name ? name : "";
-  std::replace(relative.begin(), relative.end(), '\\', '/');
-  std::string base = folder ? std::string(folder) : !gProgramFolder.empty() ? gProgramFolder : ProgramFolderForWordFile();
-  std::string path = base + "/" + relative;
-  std::ifstream in(path, std::ios::binary);
+  const std::string relative = name ? name : "";
+  const std::string path = folder ? std::string(folder) + "/" + NativePath(relative) : ProgramFilePath(relative);
+  std::vector<uint8_t> bytes;
   std::string why;
   bool ok = false;
-  if (!in) {
+  // One byte more than the largest file the reader accepts tells a file that is too large.
+  if (!ReadFileBounded(path, kMaxWordFileBytes + 1, bytes)) {
     CloseWordFile();
-    why = "it could not be opened";
+    why = FileExists(path) ? "it could not be read" : "it could not be opened";
+  } else if (bytes.size() > kMaxWordFileBytes) {
+    CloseWordFile();
+    why = "it is too large";
   } else {
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ok = !in.bad() && OpenWordFileFromBytes(std::move(bytes), &why);
-    if (!ok && in.bad()) why = "it could not be read";
+    ok = OpenWordFileFromBytes(std::move(bytes), &why);
   }
   gWordFileError = ok ? std::string() : path + ": " + why;
   return ok;

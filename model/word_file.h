@@ -92,8 +92,11 @@ extern uint32_t gWordSection1;
 extern uint32_t gWordSection2;
 extern uint32_t gWordSection3;
 
-// Opens `name` (backslashes allowed, as in "media\final.wrd") under the program folder (gProgramFolder, or
-// the running executable's folder while that is unset), or under `folder` when one is given. Reads and checks the whole file; on success it
+// The largest word file read (the game's own is some 60 KB); a larger file is refused as damaged.
+constexpr size_t kMaxWordFileBytes = size_t(64) << 20;
+
+// Opens `name` (backslashes allowed, as in "media\final.wrd") under the program folder, or under `folder`
+// when one is given. Reads and checks the whole file; on success it
 // becomes gWordFile until CloseWordFile. On failure nothing is open and WordFileError() holds one
 // line naming the file and what is wrong with it.
 bool OpenWordFile(const char* name, const char* folder = nullptr);
@@ -101,6 +104,3 @@ bool OpenWordFile(const char* name, const char* folder = nullptr);
 bool OpenWordFileFromBytes(std::vector<uint8_t> bytes, std::string* error = nullptr);
 void CloseWordFile();
 const std::string& WordFileError();
-
-// The executable's folder, without a trailing slash.
-std::string ProgramFolderForWordFile();

@@ -80,20 +80,35 @@ std::string FindGameProgram(const TAppPathsLookup& lookup) {
   return lookup.editorFolder + "Rumorvale";
 }
 
-std::string FindSpellEngine(const TAppPathsLookup& lookup) {
-  if (auto value = ReadAppPath(lookup.settingsFiles, kSpellEntry)) return *value;
+namespace {
+
+// The first executable file of that name in the folders of a PATH value; empty when there is none.
+std::string FindOnPath(const std::string& pathVariable, const std::string& name) {
   size_t start = 0;
-  const std::string& p = lookup.pathVariable;
+  const std::string& p = pathVariable;
   while (start <= p.size()) {
     size_t end = p.find(':', start);
     if (end == std::string::npos) end = p.size();
     std::string dir = p.substr(start, end - start);
     if (!dir.empty()) {
-      std::string candidate = dir + "/ispell";
+      std::string candidate = dir + "/" + name;
       if (NamesExistingFile(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     start = end + 1;
   }
+  return "";
+}
+
+}  // namespace
+
+std::string FindSpellEngine(const TAppPathsLookup& lookup) {
+  if (auto value = ReadAppPath(lookup.settingsFiles, kSpellEntry)) return *value;
+  return FindOnPath(lookup.pathVariable, "ispell");
+}
+
+std::string FindHelpViewer(const TAppPathsLookup& lookup) {
+  for (const char* viewer : kHelpViewers)
+    if (std::string found = FindOnPath(lookup.pathVariable, viewer); !found.empty()) return found;
   return "";
 }
 

@@ -16,7 +16,7 @@ constexpr const char* kAppPathsFileName = "app-paths.conf";
 struct TAppPathsLookup {
   std::vector<std::string> settingsFiles;  // searched in order; the first that holds the entry wins
   std::string editorFolder;                // with its trailing '/'
-  std::string pathVariable;                // the PATH to search for the spell-check engine
+  std::string pathVariable;                // the PATH to search for the spell-check engine and the help viewer
 };
 
 // The system-wide file, then the user's: "/etc/Quillfern/app-paths.conf", then
@@ -32,6 +32,11 @@ std::optional<std::string> ReadAppPath(const std::vector<std::string>& files, co
 std::string FindGameProgram(const TAppPathsLookup& lookup);
 std::string FindSpellEngine(const TAppPathsLookup& lookup);
 bool NamesExistingFile(const std::string& path);
+
+// The program that shows the help file: the first CHM viewer of kHelpViewers on the PATH, empty when
+// none is installed.
+inline constexpr const char* kHelpViewers[] = {"xchm", "kchmviewer"};
+std::string FindHelpViewer(const TAppPathsLookup& lookup);
 
 // The editor's folder with its trailing '/': its program path cut after the last '/'.
 std::string EditorFolderOf(const std::string& programPath);

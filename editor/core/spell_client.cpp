@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 extern char** environ;
 
@@ -35,13 +36,9 @@ std::vector<std::string> SplitList(const std::string& s) {
   return out;
 }
 
-}  // namespace
-
-TSpellClient::~TSpellClient() { Stop(); }
-
-bool TSpellClient::Start(const std::string& enginePath, int timeoutMs) {
-  Stop();
-  timeoutMs_ = timeoutMs;
+// Starts argv[0] with its input and output on one end of a socket pair (stderr to /dev/null); the other end
+// is returned in fd. False when the program cannot be started.
+bool SpawnOnSocket(const std::vector<std::string>& argv, pid_t& pid, int& fd) {
   int sv[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) return false;
   posix_spawn_file_actions_t actions;
@@ -49,20 +46,90 @@ bool TSpellClient::Start(const std::string& enginePath, int timeoutMs) {
   posix_spawn_file_actions_adddup2(&actions, sv[1], 0);
   posix_spawn_file_actions_adddup2(&actions, sv[1], 1);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> argv = {enginePath, "-a", "-d", "american"};
+  std::vector<std::string> copy = argv;
   std::vector<char*> args;
-  for (auto& a : argv) args.push_back(a.data());
+  for (auto& a : copy) args.push_back(a.data());
   args.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = ::posix_spawn(&pid, enginePath.c_str(), &actions, nullptr, args.data(), environ);
+  int rc = ::posix_spawn(&pid, copy[0].c_str(), &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(sv[1]);
   if (rc != 0) {
     ::close(sv[0]);
     return false;
   }
+  fd = sv[0];
+  return true;
+}
+
+// Everything a short-lived run of a program writes, up to a cap and a deadline; the program is ended then.
+std::string RunForOutput(const std::vector<std::string>& argv, int timeoutMs) {
+  pid_t pid = -1;
+  int fd = -1;
+  if (!SpawnOnSocket(argv, pid, fd)) return "";
+  ::shutdown(fd, SHUT_WR);  // it reads no input
+  std::string out;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (out.size() < 65536) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd p{fd, POLLIN, 0};
+    int r = ::poll(&p, 1, static_cast<int>(left.count()));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    char buffer[4096];
+    ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (::waitpid(pid, nullptr, WNOHANG) != pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+  return out;
+}
+
+// The value of a line like LIBDIR = "/usr/lib/ispell" in the engine's -vv report.
+std::string ReportedValue(const std::string& report, const std::string& key) {
+  size_t start = 0;
+  while (start < report.size()) {
+    size_t end = report.find('\n', start);
+    if (end == std::string::npos) end = report.size();
+    std::string line = report.substr(start, end - start);
+    start = end + 1;
+    size_t a = line.find_first_not_of(" \t");
+    if (a == std::string::npos || line.compare(a, key.size(), key) != 0) continue;
+    size_t open = line.find('"', a + key.size());
+    size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos) continue;
+    return line.substr(open + 1, close - open - 1);
+  }
+  return "";
+}
+
+}  // namespace
+
+TSpellCharset FindDictionaryCharset(const std::string& enginePath, const std::string& dictionary, int timeoutMs) {
+  std::string folder = ReportedValue(RunForOutput({enginePath, "-vv"}, timeoutMs), "LIBDIR");
+  if (folder.empty() || dictionary.empty() || dictionary.find('/') != std::string::npos) return {};
+  std::ifstream file(folder + "/" + dictionary + ".aff", std::ios::binary);
+  if (!file) return {};
+  std::string text(1 << 20, '\0');  // affix files are a few tens of kilobytes
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(file.gcount()));
+  return CharsetFromAffixText(text);
+}
+
+TSpellClient::~TSpellClient() { Stop(); }
+
+bool TSpellClient::Launch(const std::vector<std::string>& argv) {
+  Stop();
+  pid_t pid = -1;
+  int fd = -1;
+  if (!SpawnOnSocket(argv, pid, fd)) return false;
   pid_ = pid;
-  fd_ = sv[0];
+  fd_ = fd;
   pending_.clear();
   auto banner = ReadLine();
   if (!banner || banner->empty() || (*banner)[0] != '@') {
@@ -75,6 +142,22 @@ bool TSpellClient::Start(const std::string& enginePath, int timeoutMs) {
     return false;
   }
   return true;
+}
+
+bool TSpellClient::Start(const std::string& enginePath, int timeoutMs, const std::string& dictionary,
+                         const std::optional<TSpellCharset>& charset) {
+  Stop();
+  timeoutMs_ = timeoutMs;
+  charset_ = charset ? *charset : FindDictionaryCharset(enginePath, dictionary, timeoutMs);
+  std::vector<std::string> argv = {enginePath, "-a", "-d", dictionary};
+  if (!charset_.formatterType.empty()) {
+    std::vector<std::string> typed = argv;
+    typed.insert(typed.end(), {"-T", charset_.formatterType});
+    if (Launch(typed)) return true;
+    // A hash file built without that string type refuses it; its default is then all there is.
+    charset_ = {TSpellEncoding::Utf8, ""};
+  }
+  return Launch(argv);
 }
 
 void TSpellClient::Stop() {
@@ -140,16 +223,65 @@ std::optional<std::string> TSpellClient::ReadLine() {
   }
 }
 
+std::optional<TMisspelling> ParseEngineReply(const std::string& reply, const std::string& line,
+                                             const TEncodedLine& sent, TSpellEncoding encoding, size_t& searchFrom) {
+  if (reply.size() < 2 || sent.positions.size() != line.size() + 1) return std::nullopt;
+  char kind = reply[0];
+  if (kind != '&' && kind != '?' && kind != '#') return std::nullopt;
+  // "& word count offset: a, b" / "? word 0 offset: a, b" / "# word offset"; offsets count from 1.
+  size_t p = 2;
+  size_t sp = reply.find(' ', p);
+  if (sp == std::string::npos || sp == p) return std::nullopt;
+  std::string word = reply.substr(p, sp - p);
+  std::string rest = reply.substr(sp + 1);
+  size_t offsetStart = 0;
+  if (kind != '#') {
+    size_t sp2 = rest.find(' ');
+    if (sp2 == std::string::npos) return std::nullopt;
+    offsetStart = sp2 + 1;
+  }
+  size_t colon = rest.find(':', offsetStart);
+  std::string offsetText =
+      rest.substr(offsetStart, colon == std::string::npos ? std::string::npos : colon - offsetStart);
+  long offset = std::strtol(offsetText.c_str(), nullptr, 10);
+  if (offset < 1 || static_cast<size_t>(offset) > sent.bytes.size()) return std::nullopt;
+  // The engine counts a character of the dictionary's own as one place and any other byte as one, so
+  // its place u lies between the word's index in the line and its byte index in what was sent.
+  size_t u = static_cast<size_t>(offset - 1);
+  size_t start = std::string::npos, end = std::string::npos;
+  for (size_t i = searchFrom; i <= u && i < line.size() && start == std::string::npos; ++i) {
+    size_t at = sent.positions[i];
+    if (at < u || sent.bytes.compare(at, word.size(), word) != 0) continue;
+    // The word must end where a character of the line ends.
+    for (size_t j = i + 1; j <= line.size() && sent.positions[j] <= at + word.size(); ++j)
+      if (sent.positions[j] == at + word.size()) {
+        start = i;
+        end = j;
+      }
+  }
+  if (start == std::string::npos) return std::nullopt;
+  searchFrom = end;
+  TMisspelling m;
+  m.offset = start;
+  m.word = line.substr(start, end - start);
+  if (colon != std::string::npos)
+    for (const std::string& s : SplitList(rest.substr(colon + 1)))
+      if (auto decoded = DecodeFromEngine(s, encoding)) m.suggestions.push_back(*decoded);
+  return m;
+}
+
 std::optional<std::vector<TMisspelling>> TSpellClient::CheckLine(const std::string& line) {
   if (!Running()) return std::nullopt;
   std::string clean = line;
   for (char& c : clean)
     if (c == '\n' || c == '\r' || c == '\0') c = ' ';
-  if (!WriteAll("^" + clean + "\n")) {
+  TEncodedLine sent = EncodeForEngine(clean, charset_.encoding);
+  if (!WriteAll("^" + sent.bytes + "\n")) {
     Stop();
     return std::nullopt;
   }
   std::vector<TMisspelling> result;
+  size_t searchFrom = 0;  // the engine reports words in line order
   while (true) {
     auto reply = ReadLine();
     if (!reply) {
@@ -157,29 +289,7 @@ std::optional<std::vector<TMisspelling>> TSpellClient::CheckLine(const std::stri
       return std::nullopt;
     }
     if (reply->empty()) break;
-    char kind = (*reply)[0];
-    if (kind != '&' && kind != '?' && kind != '#') continue;
-    // "& word count offset: a, b" / "? word 0 offset: a, b" / "# word offset"; offsets count from 1.
-    TMisspelling m;
-    size_t p = 2;
-    size_t sp = reply->find(' ', p);
-    if (sp == std::string::npos) continue;
-    m.word = reply->substr(p, sp - p);
-    std::string rest = reply->substr(sp + 1);
-    size_t offsetStart = 0;
-    if (kind != '#') {
-      size_t sp2 = rest.find(' ');
-      if (sp2 == std::string::npos) continue;
-      offsetStart = sp2 + 1;
-    }
-    size_t colon = rest.find(':', offsetStart);
-    std::string offsetText = rest.substr(offsetStart, colon == std::string::npos ? std::string::npos : colon - offsetStart);
-    long offset = std::strtol(offsetText.c_str(), nullptr, 10);
-    if (offset < 1) continue;
-    m.offset = static_cast<size_t>(offset - 1);
-    if (m.offset + m.word.size() > clean.size() || clean.compare(m.offset, m.word.size(), m.word) != 0) continue;
-    if (colon != std::string::npos) m.suggestions = SplitList(rest.substr(colon + 1));
-    result.push_back(std::move(m));
+    if (auto m = ParseEngineReply(*reply, clean, sent, charset_.encoding, searchFrom)) result.push_back(std::move(*m));
   }
   return result;
 }
@@ -189,7 +299,10 @@ void TSpellClient::AcceptWord(const std::string& word) {
   std::string clean;
   for (char c : word)
     if (c != '\n' && c != '\r') clean += c;
-  if (!WriteAll("@" + clean + "\n")) Stop();
+  std::string command = "@";
+  command += EncodeForEngine(clean, charset_.encoding).bytes;
+  command += '\n';
+  if (!WriteAll(command)) Stop();
 }
 
 bool ShouldIgnoreWord(const std::string& line, const TMisspelling& m) {

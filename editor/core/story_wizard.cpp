@@ -50,6 +50,7 @@ void TStoryWizard::FormCreate(const std::string& userContentFolder, const TAppPa
     CheckStartChoice(TStartChoice::CreateNew);
   UpdateStartChoices();
 
+  lookup_ = lookup;
   gameExePath_ = FindGameProgram(lookup);
   gameLaunchAvailable_ = NamesExistingFile(gameExePath_);
   spellEnginePath_ = FindSpellEngine(lookup);
@@ -422,6 +423,13 @@ bool TStoryWizard::lblSaveAndLaunchClick() {
   if (!SaveAllStories()) return false;  // keep the editor open so the stories are not lost
   LaunchDetached({gameExePath_}, FolderOf(gameExePath_));
   return true;
+}
+
+void TStoryWizard::btnHelpClick() {
+  // The viewer is looked for at each click, so one installed while the editor runs is found.
+  std::string viewer = FindHelpViewer(lookup_);
+  if (viewer.empty() || !LaunchDetached({viewer, lookup_.editorFolder + texts::kHelpFileName}, ""))
+    view_.ShowError(texts::kHelpViewerMissing);
 }
 
 void TStoryWizard::btnSpellCheckClick(ISpellDialog& dialog) {

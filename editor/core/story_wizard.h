@@ -48,6 +48,8 @@ class TStoryWizard {
   void btnLoadImportsClick();
   void btnLoadPhotoClick();
   void btnSpellCheckClick(ISpellDialog& dialog);
+  // Opens the help file beside the editor in a CHM viewer; says so when no viewer can be started.
+  void btnHelpClick();
 
   // Choices and lists, as the player clicks them.
   void SetStartChoice(TStartChoice choice);
@@ -148,6 +150,7 @@ class TStoryWizard {
   bool suppressPhotoClick_ = false;
   std::string userContentFolder_, userContentFile_;
   bool userContentIncomplete_ = false;  // the file at start-up was not read whole
+  TAppPathsLookup lookup_;
   std::string gameExePath_, spellEnginePath_;
   bool gameLaunchAvailable_ = false, spellCheckAvailable_ = false;
   std::unique_ptr<TSpellClient> spell_;

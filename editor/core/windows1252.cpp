@@ -45,45 +45,69 @@ char32_t DecodeWindows1252(unsigned char byte) {
   return byte;
 }
 
+namespace {
+
+// Reads one UTF-8 sequence at i; false for a malformed one (then next is i + 1). Overlong forms,
+// surrogates and code points past U+10FFFF are malformed.
+bool ReadUtf8(std::string_view utf8, size_t i, char32_t& c, size_t& next) {
+  next = i + 1;
+  unsigned char b = static_cast<unsigned char>(utf8[i]);
+  int extra = 0;
+  char32_t least = 0;
+  if (b < 0x80) {
+    c = b;
+    return true;
+  } else if ((b & 0xE0) == 0xC0) {
+    c = b & 0x1F;
+    extra = 1;
+    least = 0x80;
+  } else if ((b & 0xF0) == 0xE0) {
+    c = b & 0x0F;
+    extra = 2;
+    least = 0x800;
+  } else if ((b & 0xF8) == 0xF0) {
+    c = b & 0x07;
+    extra = 3;
+    least = 0x10000;
+  } else {
+    return false;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) return false;
+    c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+  next = i + 1 + extra;
+  return true;
+}
+
+}  // namespace
+
 std::string Utf8ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
-    unsigned char b = static_cast<unsigned char>(utf8[i]);
-    int extra = 0;
     char32_t c = 0;
-    if (b < 0x80) {
-      c = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      c = b & 0x1F;
-      extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      c = b & 0x0F;
-      extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      c = b & 0x07;
-      extra = 3;
-    } else {
-      out += '?';
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    if (!ok) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    out += EncodeWindows1252(c);
-    i += 1 + extra;
+    size_t next = 0;
+    out += ReadUtf8(utf8, i, c, next) ? EncodeWindows1252(c) : '?';
+    i = next;
+  }
+  return out;
+}
+
+std::optional<std::string> Utf8ToWindows1252Exact(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t c = 0;
+    size_t next = 0;
+    if (!ReadUtf8(utf8, i, c, next)) return std::nullopt;
+    char byte = EncodeWindows1252(c);
+    if (byte == '?' && c != U'?') return std::nullopt;
+    out += byte;
+    i = next;
   }
   return out;
 }

@@ -35,6 +35,10 @@ inline constexpr const char* kUserContentNotReplaced =
 inline constexpr const char* kReplaceTitle = "Replace File?";
 inline constexpr const char* kReplaceQuestion = "The file already exists. Do you want to replace it?";
 inline constexpr const char* kSpellStartFailed = "The spell checker could not be started.";
+inline constexpr const char* kHelpFileName = "Inkforge.chm";
+inline constexpr const char* kHelpViewerMissing =
+    "The help cannot be shown: no viewer for its file (Inkforge.chm) could be started. "
+    "Please install a CHM viewer, such as xchm.";
 inline constexpr const char* kSpellStopped = "The spell checker stopped answering; the check was ended.";
 
 }  // namespace inkforge::texts

@@ -2,6 +2,8 @@
 // wizard, and the wizard's state mirrored back into the widgets.
 #include "editor/forms/main_form.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -16,11 +18,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 
-#include "editor/core/shell_launch.h"
 #include "editor/core/wizard_texts.h"
 #include "editor/forms/clickable_label.h"
 #include "editor/forms/pictures.h"
@@ -85,6 +90,18 @@ QLabel* MakePhotoFrame(QWidget* parent, const char* name, int x, int y, int w, i
   return image;
 }
 
+// The headline memo shows one line, the caret's. The memo scrolls by lines and keeps its scroll position
+// when the text shrinks, so a headline cut back from two lines to one would leave it scrolled to a line
+// that is gone, showing nothing; it is put on the caret's line after every change and caret move.
+void ShowCaretLine(QPlainTextEdit* memo) {
+  QTextCursor cursor = memo->textCursor();
+  QTextBlock block = cursor.block();
+  int line = 0;
+  if (QTextLayout* layout = block.layout(); layout && layout->lineCount() > 0)
+    line = std::max(0, layout->lineForTextPosition(cursor.positionInBlock()).lineNumber());
+  memo->verticalScrollBar()->setValue(block.firstLineNumber() + line);
+}
+
 std::vector<std::string> Texts(const std::vector<TStoryItem>& items) {
   std::vector<std::string> out;
   out.reserve(items.size());
@@ -102,7 +119,6 @@ TfrmMain::TfrmMain(const TEditorSetup& setup, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   setFixedSize(656, 498);
   setFont(BaseFont());
-  editorFolder_ = setup.lookup.editorFolder;
   BuildTitle();
   BuildPanels();
   BuildButtons();
@@ -208,6 +224,9 @@ void TfrmMain::BuildPanels() {
   edtHeadlineText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edtHeadlineText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edtHeadlineText_->setTabChangesFocus(true);  // Tab goes on to the story, as in any form; no tab characters
+  auto showCaretLine = [this] { ShowCaretLine(edtHeadlineText_); };
+  connect(edtHeadlineText_, &QPlainTextEdit::cursorPositionChanged, this, showCaretLine);
+  connect(edtHeadlineText_, &QPlainTextEdit::textChanged, this, showCaretLine);
   MakeLabel(p, "My Story", 24, 72);
   lblNumCharsStory_ = new QLabel(p);
   lblNumCharsStory_->setObjectName("lblNumCharsStory");
@@ -449,6 +468,15 @@ void TfrmMain::StateChanged() {
   // Without the game the logo only stops answering clicks (LaunchClick); it keeps its colours, which a
   // disabled label would grey out.
   imgLogo_->setCursor(wizard_.GameLaunchAvailable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  // Coming to the headline step, the keyboard goes to the headline. Otherwise it would stay on the button
+  // that was clicked, or on no control at all when that button was hidden with the step it belonged to.
+  // A headline set while its step was hidden could not be put on its caret's line before the memo was
+  // shown and laid out at its width.
+  if (step != shownStep_ && step == 1) {
+    edtHeadlineText_->setFocus(Qt::OtherFocusReason);
+    ShowCaretLine(edtHeadlineText_);
+  }
+  shownStep_ = step;
   syncing_ = false;
 }
 
@@ -526,9 +554,7 @@ void TfrmMain::ShowError(const std::string& text) {
   QMessageBox::critical(this, Q(texts::kCaption), QString::fromLocal8Bit(text.c_str()));
 }
 
-void TfrmMain::btnHelpClick() {
-  LaunchDetached({"xdg-open", editorFolder_ + "Inkforge.chm"}, "");
-}
+void TfrmMain::btnHelpClick() { wizard_.btnHelpClick(); }
 
 void TfrmMain::btnAboutClick() {
   if (!about_) return;
@@ -567,6 +593,13 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
   else if (btnNext_->isVisible() && btnNext_->isEnabled())
     btnNext_->click();
   event->accept();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;  // the system showing it again (a restore) activates it itself
+  raise();
+  activateWindow();  // held back by Qt until the window is mapped
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

@@ -54,6 +54,8 @@ class TfrmMain : public QWidget, public IWizardView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The window takes the keyboard when it appears: without a window manager nothing else gives it.
+  void showEvent(QShowEvent* event) override;
   // Enter that no control took: the focused button, else Next, the window's default button.
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -71,11 +73,11 @@ class TfrmMain : public QWidget, public IWizardView {
 
   TEditorSetup setup_;
   TStoryWizard wizard_;
-  std::string editorFolder_;
   QWidget* about_ = nullptr;
   bool leaving_ = false;
   bool syncing_ = false;      // widgets being set from the wizard: their signals are not events
   bool settingText_ = false;  // a memo being set by the program
+  int shownStep_ = -1;        // the step the widgets show
 
   QLabel* lblSmallTitle_ = nullptr;
   TClickableLabel* imgLogo_ = nullptr;

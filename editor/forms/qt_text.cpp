@@ -19,6 +19,12 @@ std::string ToStored(const QString& text) {
   return out;
 }
 
+bool IsStorable(const QString& text) {
+  for (char32_t c : text.toUcs4())
+    if (c != U'?' && EncodeWindows1252(c) == '?') return false;
+  return true;
+}
+
 QString FromStored(const std::string& bytes) {
   std::u32string codes;
   codes.reserve(bytes.size());

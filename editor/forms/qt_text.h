@@ -8,6 +8,8 @@ namespace inkforge {
 
 // Each line feed becomes CR LF; characters outside the code page become '?'.
 std::string ToStored(const QString& text);
+// True when every character of text has a byte in the code page (line feeds included), so ToStored keeps it.
+bool IsStorable(const QString& text);
 // CR LF (and a lone CR) become line feeds.
 QString FromStored(const std::string& bytes);
 // Plain ASCII/UTF-8 texts of the program itself.

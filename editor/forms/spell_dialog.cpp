@@ -61,8 +61,16 @@ TSpellDecision TSpellDialog::AskCorrection(const std::string& text, size_t offse
   };
   add("&Ignore", TSpellDecision::Ignore)->setDefault(true);
   add("I&gnore All", TSpellDecision::IgnoreAll);
-  add("&Change", TSpellDecision::Change);
-  add("Change A&ll", TSpellDecision::ChangeAll);
+  QPushButton* change = add("&Change", TSpellDecision::Change);
+  QPushButton* changeAll = add("Change A&ll", TSpellDecision::ChangeAll);
+  // A replacement holding a character the story cannot store would reach it as another one.
+  auto allowChange = [=] {
+    bool storable = IsStorable(changeTo->text());
+    change->setEnabled(storable);
+    changeAll->setEnabled(storable);
+  };
+  QObject::connect(changeTo, &QLineEdit::textChanged, &dialog, allowChange);
+  allowChange();
   buttons->addStretch();
   add("Cancel", TSpellDecision::Cancel);
   layout->addLayout(buttons, 0, 2, 3, 1);

@@ -1,6 +1,7 @@
 // The file layer: program folder, path mapping and the bounded read and replacing write.
 #include "platform/core/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -43,16 +44,44 @@ bool ReadFileBounded(const std::string& path, size_t maxBytes, std::vector<uint8
   out.clear();
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
-  out.resize(maxBytes);
-  size_t got = maxBytes ? std::fread(out.data(), 1, maxBytes, file) : 0;
-  bool failed = std::ferror(file) != 0;
+  // Grows with what is read, so a generous bound costs nothing for a small file.
+  bool failed = false;
+  size_t got = 0;
+  while (got < maxBytes) {
+    const size_t chunk = std::min(maxBytes - got, std::max<size_t>(got, 64 * 1024));
+    out.resize(got + chunk);
+    const size_t n = std::fread(out.data() + got, 1, chunk, file);
+    got += n;
+    if (n < chunk) {
+      failed = std::ferror(file) != 0;
+      break;
+    }
+  }
   std::fclose(file);
   if (failed) {
     out.clear();
+    out.shrink_to_fit();
     return false;
   }
   out.resize(got);
   return true;
+}
+
+bool ReadFileRecords(const std::string& path, size_t recordSize,
+                     const std::function<bool(const uint8_t* record)>& take) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  std::vector<uint8_t> record(recordSize);
+  bool failed = false;
+  while (recordSize > 0) {
+    if (std::fread(record.data(), 1, recordSize, file) != recordSize) {
+      failed = std::ferror(file) != 0;
+      break;
+    }
+    if (!take(record.data())) break;
+  }
+  std::fclose(file);
+  return !failed;
 }
 
 bool WriteFileReplacing(const std::string& path, const void* bytes, size_t size) {

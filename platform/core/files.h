@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,12 @@ bool MakeDirectories(const std::string& path);
 // Reads at most maxBytes bytes from the start of the file into out. False when the file cannot be
 // opened or read; out then holds nothing.
 bool ReadFileBounded(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out);
+
+// Reads the file in whole records of recordSize bytes, handing each to take in file order, one record in
+// memory at a time; take returns false to stop early. A shorter tail is ignored. False when the file
+// cannot be opened or a read fails (the records handed over until then stay handed over).
+bool ReadFileRecords(const std::string& path, size_t recordSize,
+                     const std::function<bool(const uint8_t* record)>& take);
 
 // Writes bytes to a temporary file beside path, flushes it and renames it over path, so a failed
 // write leaves the old file as it was. False on any failure (the temporary file is removed).

@@ -115,12 +115,12 @@ void SScreen::End() {
 void SScreen::HandleHudInput() {}
 
 void SScreen::CheckTutorial() {
-  if (!InTutorial() || !gTutorial) return;
-  const int result = gTutorial->CheckStep(screenId);
+  // Only a game that runs a lesson answers; any other game gives 0.
+  const int result = CheckTutorialStep(screenId);
   if (result == 3) {
     const int lesson = gTutorialLesson;
     if (Queue(SDestination::GameSelect, lesson)) {
-      DeleteTutorial();
+      LeaveTutorial();
       leaving = 1;
     }
   } else if (result != 0) {

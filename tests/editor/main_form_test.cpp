@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -270,6 +271,71 @@ TEST_F(MainFormTest, LogoKeepsItsColoursWithoutTheGame) {
   QColor c = shot.pixelColor(2, 2);  // the red ground, clear of the name
   EXPECT_GT(c.red(), c.green() + 60);
   EXPECT_FALSE(Find<QLabel>("lblSaveAndLaunch")->isVisible());
+}
+
+// The one-line headline memo always shows the caret's line: while a headline wraps past the field's width
+// and after it is edited back to one line.
+TEST_F(MainFormTest, HeadlineFieldKeepsShowingTheCaretLine) {
+  const std::string words =
+      "Mayor's prize-winning poodle elected to the city council by a landslide; rival candidates howl at the "
+      "moon and demand a recount";
+  Open({words});
+  Find<QPushButton>("btnNext")->click();  // the stored two-line headline comes into the editor
+  QPlainTextEdit* headline = Find<QPlainTextEdit>("edtHeadlineText");
+  headline->setFocus();
+  auto shows = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    EXPECT_TRUE(headline->viewport()->rect().contains(headline->cursorRect()));
+    QImage shot = headline->viewport()->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) ink += shot.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(ink, 20) << "no text drawn";
+  };
+  shows("loaded");
+  while (headline->toPlainText().size() > 20) {
+    QTest::keyClick(headline, Qt::Key_Backspace);
+    shows("back to " + std::to_string(headline->toPlainText().size()));
+  }
+  for (char c : words.substr(20)) {
+    QTest::keyClick(headline, c);
+    shows("typed " + std::to_string(headline->toPlainText().size()));
+  }
+  EXPECT_EQ(form->Wizard().HeadlineText(), words);
+}
+
+// Every way into the headline step leaves the keyboard in the headline field, also for the second new story
+// after one was stored by OK.
+TEST_F(MainFormTest, TheHeadlineStepTakesTheKeyboard) {
+  Open({"One"});
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto click = [&](const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); };
+  auto typeHere = [&](const char* text) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, text);
+  };
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("new story " + std::to_string(round));
+    click("rbCreateNew");
+    click("btnNext");
+    ASSERT_EQ(form->Wizard().WizardStep(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("edtHeadlineText"));
+    typeHere("Headline");
+    EXPECT_EQ(form->Wizard().HeadlineText(), "Headline");
+    Find<QPlainTextEdit>("memStory")->setPlainText("Text");
+    click("btnNext");
+    click("btnNext");
+    click("btnOK");
+    ASSERT_EQ(form->Wizard().WizardStep(), 0);
+  }
+  EXPECT_EQ(form->Wizard().StoryList().size(), 3u);
+  // Back from the photo step and in from an existing story too.
+  click("btnNext");
+  click("btnNext");
+  click("btnBack");
+  EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("edtHeadlineText"));
 }
 
 TEST(Splash, FirstClickSkipsToTheSecondLogoForAFullTwoSeconds) {

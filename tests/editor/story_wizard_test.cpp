@@ -46,12 +46,12 @@ class WizardTest : public ::testing::Test {
     ASSERT_EQ(WriteStoryFile(path, refs), "");
   }
 
-  void Start(int stories) {
+  void Start(int stories, const std::string& path = "/usr/bin:/bin") {
     if (stories > 0) WriteStories(UserFile(), stories);
     TAppPathsLookup lookup;
     lookup.settingsFiles = {dir.File("app-paths.conf")};
     lookup.editorFolder = dir.Path() + "/";
-    lookup.pathVariable = "/usr/bin:/bin";
+    lookup.pathVariable = path;
     wizard.FormCreate(dir.Path(), lookup);
   }
 
@@ -451,6 +451,26 @@ TEST_F(WizardTest, LaunchAnsweredNoStartsTheGameInItsFolderAndWritesNothing) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(dir.Read("game/started"), dir.File("game") + "\n");
   EXPECT_EQ(ReadStoryFile(UserFile()).items.size(), 2u);
+}
+
+// Help opens the help file beside the editor in a CHM viewer found on the PATH; without one the editor
+// says so instead of doing nothing.
+TEST_F(WizardTest, HelpOpensInAViewerOrSaysWhyNot) {
+  Start(0, dir.File("nothing-here"));
+  wizard.btnHelpClick();
+  EXPECT_EQ(view.errors, std::vector<std::string>{texts::kHelpViewerMissing});
+
+  std::filesystem::create_directory(dir.File("bin"));
+  dir.Write("bin/xchm", "not a program");  // not executable: passed over
+  dir.Write("bin/kchmviewer", "#!/bin/sh\nprintf '%s' \"$*\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.opened\"\n");
+  std::filesystem::permissions(dir.File("bin/kchmviewer"), std::filesystem::perms::owner_all);
+  view.errors.clear();
+  Start(0, dir.File("nothing-here") + ":" + dir.File("bin"));
+  wizard.btnHelpClick();
+  for (int i = 0; i < 200 && !std::filesystem::exists(dir.File("bin/kchmviewer.opened")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(dir.Read("bin/kchmviewer.opened"), dir.File("Inkforge.chm"));
+  EXPECT_TRUE(view.errors.empty());
 }
 
 namespace {

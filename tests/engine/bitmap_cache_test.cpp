@@ -221,4 +221,34 @@ TEST_F(BitmapCache, AMissingBundleRegistersNothing) {
   EXPECT_EQ(cache->idle().size(), 3u);
   EXPECT_EQ(cache->bundles().size(), 2u);
 }
+
+// The HTML export reads pictures through one call, whichever residency the bitmap is in.
+TEST_F(BitmapCache, ReadPixelsGivesThePictureInEveryResidencyAndMovesNothing) {
+  SBitmap* beta = cache->Find("beta");
+  auto expectBeta = [&](const char* where, uint32_t state) {
+    SCOPED_TRACE(where);
+    ASSERT_EQ(beta->state, state);
+    const int refs = beta->refCount;
+    const bool inUse = cache->inUse().count("beta") != 0;
+    SBitmapPixels out;
+    ASSERT_TRUE(cache->ReadPixels("beta", out));
+    EXPECT_EQ(out.width, 3);
+    EXPECT_EQ(out.height, 3);
+    EXPECT_TRUE(out.keyed);
+    EXPECT_EQ(out.key, 0xF81F);
+    EXPECT_EQ(out.pixels, std::vector<uint16_t>(9, 0x2222));
+    EXPECT_EQ(beta->state, state);
+    EXPECT_EQ(beta->refCount, refs);
+    EXPECT_EQ(cache->inUse().count("beta") != 0, inUse);
+  };
+  expectBeta("in its bundle", InBundle);
+  cache->Acquire("beta", true);
+  expectBeta("on a surface", OnSurface);
+  cache->Release(beta);
+  expectBeta("in memory", InMemory);
+
+  SBitmapPixels none;
+  EXPECT_FALSE(cache->ReadPixels("delta", none));
+  EXPECT_TRUE(none.pixels.empty());
+}
 }  // namespace

@@ -167,6 +167,46 @@ TEST_F(Input, KeyPressReportsOnceAfterTheRelease) {
   EXPECT_FALSE(WasKeyPressed(kScanTab));
 }
 
+// Return under a box belongs to the box's owner; a dialog that takes Return does not take the press that
+// opened it.
+TEST_F(Input, ReturnObeysTheCaptureAndAClearedPressIsForgotten) {
+  auto press = [&](uint8_t key) {
+    backend_.input.KeyDown(key);
+    Poll();
+    EXPECT_FALSE(WasReturnPressed(true));
+    backend_.input.KeyUp(key);
+    Poll();
+  };
+  gModalCapture = 1;
+  press(kScanEnter);
+  EXPECT_FALSE(WasReturnPressed(false));  // the screen below: nothing, and the press stays for the box
+  EXPECT_FALSE(WasReturnPressed(false));
+  EXPECT_FALSE(WasReturnPressed(true));
+  EXPECT_TRUE(WasReturnPressed(true));    // the box's owner
+  gModalCapture = 0;
+  press(kScanKeypadEnter);
+  EXPECT_FALSE(WasReturnPressed(false));
+  EXPECT_TRUE(WasReturnPressed(false));
+
+  // The dialog starts while Return is still down: its release is no press; the next one is.
+  backend_.input.KeyDown(kScanEnter);
+  Poll();
+  EXPECT_FALSE(WasReturnPressed(false));
+  ClearReturnEdges();
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(WasReturnPressed(false));
+  backend_.input.KeyUp(kScanEnter);
+  Poll();
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(WasReturnPressed(false));
+  press(kScanEnter);
+  EXPECT_FALSE(WasReturnPressed(false));
+  EXPECT_TRUE(WasReturnPressed(false));
+  // A press released before the dialog started is forgotten too.
+  press(kScanEnter);
+  EXPECT_FALSE(WasReturnPressed(false));
+  ClearReturnEdges();
+  EXPECT_FALSE(WasReturnPressed(false));
+}
+
 TEST_F(Input, TypedCharacters) {
   const uint8_t kShift = kScanLeftShift, kA = 0x1E, k1 = 0x02, k7 = 0x08, kKeypad5 = 0x4C, kMinus = 0x0C;
   EXPECT_EQ(Typed({}, kA), "a");

@@ -200,4 +200,22 @@ TEST_F(NodeTree, StartClearsTheModalCapture) {
   EXPECT_EQ(gModalCapture, 0);
 }
 
+// A dialog started over a screen whose box is open leaves the box holding the keys and mouse after it.
+TEST_F(NodeTree, ANodeStartedOverAScreenGivesTheCaptureBackWhenItEnds) {
+  for (uint8_t boxOpen : {0, 1}) {
+    SCOPED_TRACE(int(boxOpen));
+    gModalCapture = boxOpen;
+    auto* dialog = new SProbe("dialog", Concurrent | OverScreen);
+    dialog->onStart = [](SProbe&) { gModalCapture = 1; };  // the dialog's own box
+    root_->AddChild(dialog);
+    dialog->Start();
+    EXPECT_EQ(gModalCapture, 1);
+    Frame();
+    dialog->End();  // the dialog's buttons clear its own capture first, as boxes do
+    EXPECT_EQ(gModalCapture, boxOpen);
+    Frame();
+  }
+  gModalCapture = 0;
+}
+
 }  // namespace

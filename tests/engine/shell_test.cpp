@@ -236,11 +236,18 @@ TEST_F(Shell, CheatKeyOpensTheDialogBesideTheScreenOnlyWhenAllowed) {
   Frame();
   Frame();
   EXPECT_EQ(gCheatDialogs, 0);
+  gModalCapture = 1;  // a box of the office is open
   pressCtrlC();
   EXPECT_EQ(gCheatDialogs, 1);
-  // Started at once, and queued beside the running screen.
+  // Started at once, and queued beside the running screen; the office's box is open again after it.
   EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "cheat:start"), gEvents.end());
-  EXPECT_NE(dynamic_cast<SCheatProbe*>(gScreenQueue->firstChild->next), nullptr);
+  auto* dialog = dynamic_cast<SCheatProbe*>(gScreenQueue->firstChild->next);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(gModalCapture, 1);
+  gModalCapture = 0;  // the dialog's own box, closed
+  dialog->End();
+  EXPECT_EQ(gModalCapture, 1);
+  gModalCapture = 0;
 }
 
 struct SFailureCase {

@@ -110,4 +110,28 @@ TEST_F(Sprites, ASpriteOfItsOwnSurface) {
   EXPECT_EQ(BackPixel(52, 62), 0x00FF);
   FreeSprite(sprite);  // frees the surface too
 }
+
+// A screen frees an own-pixel sprite the ordinary way; the cache must not keep restoring its freed surface.
+TEST_F(Sprites, AnOwnPixelSpriteIsRestoredWithTheCacheUntilItIsFreed) {
+  const uint16_t pixels[] = {0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006};  // 3 x 2, rows from the top
+  SSprite* sprite = CreateSpriteFromPixels(pixels, 3, 2, 40, 30);
+  ASSERT_EQ(GetBitmapManager()->extraSurfaces().size(), 1u);
+  EXPECT_EQ(GetBitmapManager()->extraSurfaces().front(), sprite->ownSurface);
+  sprite->Draw();
+  EXPECT_EQ(BackPixel(40, 30), 0x0001);
+  EXPECT_EQ(BackPixel(42, 31), 0x0006);
+  FreeSprite(sprite);
+  EXPECT_TRUE(GetBitmapManager()->extraSurfaces().empty());
+
+  SSprite* replaced = CreateSpriteFromPixels(pixels, 3, 2);
+  replaced = ReplaceSprite(replaced, "wide");
+  EXPECT_TRUE(GetBitmapManager()->extraSurfaces().empty());
+  FreeSprite(replaced);
+  GetBitmapManager()->RestoreAll();  // touches no freed surface (the sanitizer build would see it)
+
+  SSprite* empty = CreateSpriteFromPixels(nullptr, 3, 2, 0, 0);
+  empty->Draw();
+  EXPECT_TRUE(GetBitmapManager()->extraSurfaces().empty());
+  FreeSprite(empty);
+}
 }  // namespace

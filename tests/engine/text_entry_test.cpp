@@ -48,11 +48,12 @@ class TextEntry : public testing::Test {
     ReleaseDisplay();
     gPlatform = nullptr;
     gTypedChars[0] = '\0';
+    gModalCapture = 0;
     std::memset(gKeyEdges, 0, sizeof gKeyEdges);
     std::memset(gKeyState, 0, sizeof gKeyState);
   }
-  STextEntry* Add(int maxLength) {
-    auto* entry = new STextEntry(100, 200, 400, 220, maxLength);
+  STextEntry* Add(int maxLength, bool ofTheBox = false) {
+    auto* entry = new STextEntry(100, 200, 400, 220, maxLength, ofTheBox);
     root_->AddChild(entry);
     return entry;
   }
@@ -144,3 +145,28 @@ TEST_F(TextEntry, StartClearsAndAPresetTextCanFollow) {
   Frame("!");
   EXPECT_STREQ(entry->text, "preset!");
 }
+
+// A box opened over a screen with an entry: the screen's entry takes no keys; the box's own entry does,
+// and its start leaves the box open.
+TEST_F(TextEntry, UnderABoxOnlyTheBoxsEntryTakesKeys) {
+  STextEntry* screens = Add(20);
+  Frame("ab");
+  gModalCapture = 1;  // the box opens
+  STextEntry* boxes = Add(20, true);
+  Frame("cd");
+  EXPECT_EQ(gModalCapture, 1);
+  EXPECT_STREQ(screens->text, "ab");
+  EXPECT_STREQ(boxes->text, "cd");
+  Backspace(true);
+  Frame();
+  Backspace(false);
+  Frame("", 0.6);  // caret time: shown, but only the box's entry shows one
+  EXPECT_STREQ(screens->text, "ab");
+  EXPECT_STREQ(boxes->text, "c");
+  EXPECT_NE(gBackBuffer->PixelAt(screens->caret->x, 205), kCaretColour);
+
+  gModalCapture = 0;  // the box closes
+  Frame("e");
+  EXPECT_STREQ(screens->text, "abe");
+}
+

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -215,3 +216,67 @@ TEST_F(HtmlExportTest, ComposedPhotoTakesThePictureItsSpriteShows) {
   ASSERT_TRUE(fs::exists(merged));
   EXPECT_EQ(ReadAll(merged).size(), 70u + 2u * 332u);  // the 165-pixel picture, not the 4-pixel "generic2"
 }
+
+namespace {
+// Places are opaque 6 x 2 pictures; persons and objects are keyed on magenta, half of them see-through.
+class SKeyedPictures : public SPictureSource {
+ public:
+  std::set<std::string> missing;
+  bool GetPicture(const std::string& name, SPixelImage& out) override {
+    if (missing.count(name)) return false;
+    out.width = 6;
+    out.height = 2;
+    const bool place = name == "street" || name == "generic2";
+    out.pixels.assign(12, place ? 0x2104 : 0x07E0);
+    if (!place) {
+      out.keyed = true;
+      out.key = 0xF81F;
+      for (size_t i = 0; i < out.pixels.size(); i += 2) out.pixels[i] = 0xF81F;
+    }
+    return true;
+  }
+};
+}  // namespace
+
+// Whatever layer is missing, the merged photo is opaque ground with the others on it, never the key.
+TEST_F(HtmlExportTest, AComposedPhotoNeverShowsTheKeyColour) {
+  const struct {
+    const char* missing;  // comma-separated picture names the source lacks
+    int width;            // of the merged picture
+  } cases[] = {{"", 6}, {"street", 6}, {"street,generic2", 165}, {"man", 6}, {"man,man r,ufo", 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.missing);
+    SKeyedPictures pictures;
+    std::stringstream names(c.missing);
+    for (std::string name; std::getline(names, name, ',');) pictures.missing.insert(name);
+    SIssue issue(0, 2, 1.0f);
+    SLead lead;
+    lead.Generate(-1);
+    auto photo = std::make_shared<SPhoto>();
+    const char* layers[kPhotoLayers] = {"street", "man", "man", "ufo"};
+    for (int i = 0; i < kPhotoLayers; ++i) std::snprintf(photo->layerName[i], kPhotoLayerNameSize, "%s", layers[i]);
+    lead.photos.clear();
+    lead.photos.push_back(photo);
+    lead.selectedPhoto = 0;
+    lead.userStoryIndex = -1;
+    issue.PlaceStory(&lead, 0);
+    fs::remove_all(root);
+    SHtmlExportResult r = ExportIssueAsHtml(root.string(), "Paper", issue, pictures, std::time(nullptr));
+    const std::string bmp = ReadAll(fs::path(r.folder) / "streetmanmanufo.bmp");
+    ASSERT_GT(bmp.size(), 70u);
+    const int stride = BmpStride(c.width);
+    ASSERT_EQ(bmp.size() % size_t(stride), 70u % size_t(stride));
+    const size_t rows = (bmp.size() - 70) / size_t(stride);
+    bool sawLayer = false;
+    for (size_t y = 0; y < rows; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const size_t at = 70 + y * size_t(stride) + size_t(x) * 2;
+        const uint16_t v = uint16_t(uint8_t(bmp[at]) | uint8_t(bmp[at + 1]) << 8);
+        EXPECT_NE(v, 0xF81F) << x << "," << y;
+        EXPECT_NE(v, 0) << x << "," << y;  // no hole down to nothing
+        sawLayer = sawLayer || v == 0x07E0;
+      }
+    EXPECT_EQ(sawLayer, std::string(c.missing) != "man,man r,ufo");
+  }
+}
+

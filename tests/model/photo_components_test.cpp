@@ -9,10 +9,16 @@
 #include <sstream>
 #include <string>
 
+#include "engine/bitmap_manager.h"
 #include "engine/bitmap_wrapper.h"
 #include "engine/bundle.h"
+#include "engine/display.h"
 #include "engine/type_registry.h"
+#include "model/photo.h"
+#include "model/randomness.h"
+#include "model/story_text.h"
 #include "model/word_file.h"
+#include "platform/headless/headless_platform.h"
 
 namespace {
 
@@ -112,3 +118,44 @@ TEST(PhotoComponents, EveryPictureWordAndTableNameHasItsLayerPictures) {
     for (auto& name : entries) ExpectLayerPictures(pictures, name, table == "Person");
   for (const char* generic : {"generic1", "generic2"}) ExpectLayerPictures(pictures, generic, false);
 }
+
+// A photo whose place no bundle holds still stands on ground: the plain place is drawn in its stead, so
+// the person's surroundings never show what lay under the photo, and the key colour never shows.
+TEST(PhotoComponents, APlaceNoBundleHoldsIsDrawnAsThePlainPlace) {
+  SHeadlessPlatform backend;
+  gPlatform = &backend.platform;
+  ASSERT_TRUE(InitDisplay());
+  DestroyTypeRegistry();
+  RegisterBitmapWrapperType();
+  for (const char* name : {"photo components I", "photo components II"})
+    GetBitmapManager()->LoadBundleFromPath(std::string(RV_BUILD_DIR) + "/media/" + name + ".bld");
+
+  SStoryText text;
+  text.photoBonusUsed = 1;
+  SWordBlank place;
+  std::snprintf(place.pictureName, sizeof place.pictureName, "%s", "no such place");
+  place.layerKey = 0;
+  text.pictureWords.Append(place);
+  SPhoto photo;
+  for (uint32_t seed = 1; seed < 50 && std::string(photo.layerName[0]) != "no such place"; ++seed) {
+    SRand(seed * 4099);  // the first draw after a small seed is small
+    photo.Compose(text);  // half the seeds replace the person and keep the place
+  }
+  ASSERT_STREQ(photo.layerName[0], "no such place");
+  const uint16_t under = 0x0001;
+  gBackBuffer->Fill(under);
+  photo.PlaceSprites(100, 100);
+  photo.DrawLarge();
+  for (int y = 100; y < 100 + 132; ++y)
+    for (int x = 100; x < 100 + 165; ++x) {
+      ASSERT_NE(gBackBuffer->PixelAt(x, y), under) << x << "," << y;
+      ASSERT_NE(gBackBuffer->PixelAt(x, y), 0xF81F) << x << "," << y;
+    }
+
+  photo.ReleaseSprites();
+  DestroyBitmapManager();
+  DestroyTypeRegistry();
+  ReleaseDisplay();
+  gPlatform = nullptr;
+}
+

@@ -6,6 +6,7 @@
 #include "model/finance_record.h"
 #include "model/issue.h"
 #include "model/lead.h"
+#include "model/purchases.h"
 #include "model/shop_item.h"
 #include "model/subversive_action.h"
 #include "model_fixture.h"
@@ -51,15 +52,19 @@ TEST_F(GameTest, BuyingFollowsSizeMoneyAndOnce) {
   SCompany& p = *game->player;
   p.sizeLevel = 2;
   p.money = 1e7f;
-  EXPECT_TRUE(BuyShopItem(p, kMotorBikeItem));
-  EXPECT_TRUE(BuyShopItem(p, 11));  // sports car
-  EXPECT_FALSE(BuyShopItem(p, kSuvItem));
-  EXPECT_FALSE(BuyShopItem(p, kMotorBikeItem));  // already bought
+  EXPECT_EQ(BuyItem(*game, kMotorBikeItem), SActionResult::kDone);
+  EXPECT_EQ(BuyItem(*game, 11), SActionResult::kDone);  // sports car
+  EXPECT_EQ(BuyItem(*game, kSuvItem), SActionResult::kCompanyTooSmall);
+  EXPECT_EQ(BuyItem(*game, kMotorBikeItem), SActionResult::kAlreadyDone);
   EXPECT_EQ(p.equipmentMask, 8u | 16u);
   EXPECT_EQ(game->currentFinance->shopPurchases, 150000);
   p.money = 49999;
-  EXPECT_FALSE(BuyShopItem(p, 7));  // the secret camera costs 50,000
-  EXPECT_FALSE(BuyShopItem(p, 99));
+  EXPECT_EQ(BuyItem(*game, 7), SActionResult::kTooLittleMoney);  // the secret camera costs 50,000
+  EXPECT_EQ(p.money, 49999.0f);
+  p.money = 50000;
+  EXPECT_EQ(BuyItem(*game, 7), SActionResult::kDone);  // exactly the price is enough
+  EXPECT_EQ(p.money, 0.0f);
+  EXPECT_EQ(BuyItem(*game, 99), SActionResult::kNotAvailable);
 }
 
 TEST_F(GameTest, SecurityRaisesBothChancesBy20) {
@@ -68,7 +73,7 @@ TEST_F(GameTest, SecurityRaisesBothChancesBy20) {
   p.money = 1e6f;
   const int before = p.sabotageActions[1]->SuccessChance();
   const int beforeSpy = p.espionageActions[2]->SuccessChance();
-  ASSERT_TRUE(BuyShopItem(p, 9));
+  ASSERT_EQ(BuyItem(*game, 9), SActionResult::kDone);
   EXPECT_EQ(p.sabotageActions[1]->SuccessChance(), before + 20);
   EXPECT_EQ(p.espionageActions[2]->SuccessChance(), beforeSpy + 20);
 }

@@ -113,14 +113,14 @@ TEST_F(GameTest, OneWeekSabotageIsUndoneAtTheNextWeeklyStep) {
 TEST_F(GameTest, CaughtActionPaysTheFineAndReplacesTheBan) {
   SCompany& p = *game->player;
   p.perception = 0;
-  p.money = 0;
+  p.money = 25000.0f;
   SSubversiveAction* arson = Action(game, kSabotage, 3);
-  arson->Start(game->competitors[2]);
+  ASSERT_TRUE(Succeeded(arson->Start(game->competitors[2])));
   p.subversionBanWeeks = 0;
   arson->HandleCaught();
   EXPECT_EQ(p.subversionBanWeeks, 3u);
   EXPECT_EQ(p.perception, -5);
-  EXPECT_EQ(p.money, -25000.0f - 10000.0f);
+  EXPECT_EQ(p.money, -10000.0f);  // the cost paid, then the fine
   EXPECT_FALSE(arson->running);
   SSubversiveAction* transceiver = Action(game, kEspionage, 0);
   transceiver->HandleCaught();
