@@ -16,10 +16,6 @@
 #include "model/tutorial.h"
 
 namespace {
-constexpr int kModeFreePlay = 0;
-constexpr int kModeScenario = 1;
-constexpr int kModeEnterprise = 2;
-constexpr int kModeTutorial = 3;
 // The last scenario is played at easy; every other one at normal.
 constexpr int kEasyScenario = 7;
 
