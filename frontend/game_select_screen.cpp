@@ -6,13 +6,13 @@
 #include "engine/input.h"
 #include "engine/sound_names.h"
 #include "engine/sprite.h"
+#include "frontend/texts.h"
 #include "model/company.h"
 #include "model/competitor.h"
 #include "model/enterprise.h"
 #include "model/game.h"
 #include "model/mastheads.h"
 #include "model/scenario.h"
-#include "frontend/texts.h"
 #include "model/tutorial.h"
 
 namespace {
@@ -77,8 +77,9 @@ SGameSelectScreen::SGameSelectScreen(int lessonCompleted) {
 }
 
 void SGameSelectScreen::Init() {
-  // A finished or abandoned lesson leaves nothing behind for the next game.
-  DeleteTutorial();
+  // A finished or abandoned lesson leaves nothing behind for the next game: no tutorial object, no step,
+  // no tutorial mode on a game that no longer runs a lesson.
+  LeaveTutorial();
   scenario_ = 0;
   tutorial_ = 0;
   tab_ = kTabEnterprise;
