@@ -46,6 +46,18 @@ void ReportStartupFailure(const char* what, const std::string& detail) {
 
 }  // namespace
 
+void LoadStartupBundles() {
+  GetBitmapManager()->LoadBundle("media\\dialog-logo-mast.bld");
+  GetBitmapManager()->LoadBundle("media\\menus M-O.bld");
+}
+
+void LoadGameBundles() {
+  LoadStartupBundles();
+  // The splash screens run in the order of their indexes 2, 0, 1.
+  for (int index : {2, 0, 1})
+    for (const char* const* bundle = SplashBundles(index); *bundle; ++bundle) GetBitmapManager()->LoadBundle(*bundle);
+}
+
 bool CreateMainWindow(const char* title) {
   if (!gPlatform || !gPlatform->window) return false;
   if (!gPlatform->window->Create(title, kScreenWidth, kScreenHeight)) return false;
@@ -102,8 +114,7 @@ bool InitGame() {
   }
   gTimerLast = ReadCounter();
   RegisterBitmapWrapperType();
-  GetBitmapManager()->LoadBundle("media\\dialog-logo-mast.bld");
-  GetBitmapManager()->LoadBundle("media\\menus M-O.bld");
+  LoadStartupBundles();
   BuildNodeTree();
   // The word file is opened before any screen is queued, so that a missing one stops start-up with
   // its one line and nothing else.

@@ -45,6 +45,12 @@ bool PumpMessages();
 // StartGame, then PumpMessages until the end. The program's exit code.
 int RunGame(SPlatform& platform, const SShellHooks& hooks);
 
+// The two bundles start-up loads before the splash screens, which load the other six.
+void LoadStartupBundles();
+// All eight bundles in the order a run of the game loads them: for programs without the splash screens
+// (the simulation) that must see the pictures the game sees.
+void LoadGameBundles();
+
 bool CreateMainWindow(const char* title);
 void MainWindowProc(const SWindowEvent& event);
 void OnActivate();

@@ -54,6 +54,11 @@ int LeadScore(const SLead& lead) {
          std::min(lead.ratingD, 10) + std::min(lead.truth, 100) / 10;
 }
 
+int PhotoScore(const SPhoto& photo) {
+  return std::min(photo.ratingA, 10) + std::min(photo.ratingB, 10) + std::min(photo.ratingC, 10) +
+         std::min(photo.ratingD, 10) + std::min(photo.truth, 100) / 10;
+}
+
 }  // namespace
 
 SGame* StartChosenGame(const SGameChoice& choice) {
@@ -185,6 +190,21 @@ void SAutoPlayer::PlayDay(SGame& game) {
   player.AssignIdleReporters();
   ManageLawsuits(game);
   game.AdvanceTurn();
+  DisposePhotos(game);
+}
+
+void SAutoPlayer::DisposePhotos(SGame& game) {
+  // The day's results: blank photos of full strips go by themselves, then the weakest photo of each full
+  // strip is thrown away.
+  SCompany& player = *game.player;
+  RunPhotoCheck(player);
+  while (SLead* lead = FirstLeadToDispose(player)) {
+    int weakest = 0;
+    for (int i = 1; i < int(lead->photos.size()); ++i)
+      if (PhotoScore(*lead->photos[i]) < PhotoScore(*lead->photos[weakest])) weakest = i;
+    if (!Succeeded(DiscardPhoto(game, lead, weakest))) break;
+  }
+  ClearNewPhotoFlags(player);
 }
 
 void SAutoPlayer::AssembleIssue(SGame& game) {

@@ -56,6 +56,7 @@ class SAutoPlayer {
   void PlayDay(SGame& game);
   void AnswerEvents(SGame& game);
   void ManageLawsuits(SGame& game);
+  void DisposePhotos(SGame& game);
   void MaybeShop(SGame& game);
   void MaybeHire(SGame& game);
   void MaybeSubvert(SGame& game);

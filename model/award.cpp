@@ -2,6 +2,7 @@
 #include "model/award.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "model/company.h"
@@ -206,9 +207,10 @@ void SGame::TallySalesStreak() {
   for (const SFinanceRecord* record : financeRecords)
     if (record && record->publishingWeek) weeks.push_back(record);
   if (weeks.size() < 5) return;
-  uint32_t sum = 0;
-  for (size_t i = weeks.size() - 5; i < weeks.size(); ++i) sum += uint32_t(weeks[i]->copiesSold);
-  player->copiesSoldLastFive = sum;
+  // Added in double and held within the counter's range, so a hostile record cannot wrap it.
+  double sum = 0;
+  for (size_t i = weeks.size() - 5; i < weeks.size(); ++i) sum += double(weeks[i]->copiesSold);
+  player->copiesSoldLastFive = uint32_t(std::clamp(sum, 0.0, double(UINT32_MAX)));
 }
 
 void SCompany::TallyPublishedIssue() {

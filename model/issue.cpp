@@ -2,6 +2,7 @@
 #include "model/issue.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/game.h"
 #include "model/lead.h"
@@ -53,7 +54,50 @@ void SIssue::PlaceStory(SLead* lead, int slot) {
   story->photos = lead->photos;  // shared: the published copy keeps the photos alive
   story->userStoryIndex = lead->userStoryIndex;
   story->selectedPhoto = lead->selectedPhoto;
+  story->sourceLead = lead;
   stories[slot] = story;
+}
+
+void SIssue::ClearSlot(int slot) {
+  if (slot < 0 || slot >= kIssueSlots) return;
+  delete stories[slot];
+  stories[slot] = nullptr;
+}
+
+void SIssue::ClearSlots() {
+  for (int s = 0; s < UsedSlots(); ++s) ClearSlot(s);
+}
+
+int SIssue::FindStory(const SLead* lead) const {
+  if (!lead) return -1;
+  for (int s = 0; s < kIssueSlots; ++s)
+    if (stories[s] && stories[s]->sourceLead == lead) return s;
+  // Copies without a source (read from a file) are matched by headline.
+  const char* headline = lead->GetHeadline();
+  for (int s = 0; s < kIssueSlots; ++s) {
+    const SLead* story = stories[s];
+    if (!story || story->sourceLead) continue;
+    const char* theirs = story->GetHeadline();
+    if (headline && theirs && std::strcmp(headline, theirs) == 0) return s;
+  }
+  return -1;
+}
+
+bool SIssue::RemoveStory(SLead* lead) {
+  if (!lead) return false;
+  lead->placed = 0;
+  const int slot = FindStory(lead);
+  if (slot < 0) return false;
+  ClearSlot(slot);
+  return true;
+}
+
+bool SIssue::ReplaceStory(SLead* lead) {
+  const int slot = FindStory(lead);
+  if (slot < 0) return false;
+  ClearSlot(slot);
+  PlaceStory(lead, slot);
+  return true;
 }
 
 double SIssue::ComputeQuality() const {

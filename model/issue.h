@@ -30,6 +30,19 @@ class SIssue : public SSerializable {
   // Marks the lead placed and puts a story copy of it (its ratings plus the selected photo's) in the slot.
   // An occupied or out-of-range slot is left alone.
   void PlaceStory(SLead* lead, int slot);
+  // Empties a slot: its story copy is deleted. An empty or out-of-range slot is left alone.
+  void ClearSlot(int slot);
+  // Empties every slot in use.
+  void ClearSlots();
+  // The slot holding the lead's story: the copy made from that lead, or else the first copy without a
+  // source whose headline equals the lead's; -1 when none.
+  int FindStory(const SLead* lead) const;
+  // Takes the lead's story out of the issue and clears the lead's placed flag (also when no slot holds it,
+  // so the lead can always be placed again). True when a slot was emptied.
+  bool RemoveStory(SLead* lead);
+  // Makes the lead's story again in the slot that holds it, from the lead as it is now (its photo or texts
+  // changed). False when no slot holds it.
+  bool ReplaceStory(SLead* lead);
   double ComputeQuality() const;
   float PageScore(int page) const;
   int32_t AverageTruth() const;

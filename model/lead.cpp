@@ -148,6 +148,46 @@ bool SLead::RemovePhoto(int index) {
   return true;
 }
 
+bool RunPhotoCheck(SCompany& company) {
+  bool show = false;
+  for (SLead* lead : company.leads) {
+    if (!lead || lead->photos.size() < size_t(kPhotoStripSize)) continue;
+    for (size_t i = 0; i < lead->photos.size(); ++i) {
+      const SPhoto* p = lead->photos[i].get();
+      const int64_t sum = p ? int64_t(Cap(p->ratingA, 10)) + Cap(p->ratingB, 10) + Cap(p->ratingC, 10) +
+                                  Cap(p->ratingD, 10) + Cap(p->truth, 100)
+                            : 0;
+      if (sum != 0) {
+        show = true;
+        continue;
+      }
+      lead->RemovePhoto(int(i));
+      break;
+    }
+  }
+  return show;
+}
+
+SLead* FirstLeadToDispose(const SCompany& company) {
+  for (SLead* lead : company.leads)
+    if (lead && lead->photos.size() >= size_t(kPhotoStripSize)) return lead;
+  return nullptr;
+}
+
+SActionResult DiscardPhoto(SGame& game, SLead* lead, int index) {
+  if (!game.player || !lead ||
+      std::find(game.player->leads.begin(), game.player->leads.end(), lead) == game.player->leads.end())
+    return SActionResult::kNotAvailable;
+  if (!lead->RemovePhoto(index)) return SActionResult::kNotAvailable;
+  ReportTutorialAction(2, 5, 13);
+  return SActionResult::kDone;
+}
+
+void ClearNewPhotoFlags(SCompany& company) {
+  for (SLead* lead : company.leads)
+    if (lead) lead->newPhoto = 0;
+}
+
 int32_t gLeadSortKey = 9;
 
 namespace {

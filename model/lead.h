@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/action_result.h"
 #include "model/photo.h"
 #include "model/serializable.h"
 #include "model/story_text.h"
+
+class SCompany;
+class SGame;
 
 enum SLeadState : int32_t {
   kLeadExamined = 0,
@@ -50,6 +54,12 @@ class SLead : public SSerializable {
   SStoryText storyText;
   uint8_t sued = 0;
   int32_t userStoryIndex = -1;
+  // Set when a photographer adds a photo, cleared when the day's results were shown; not saved. (The saved
+  // photoTakenLastTurn belongs to the photographers' every-other-day rule.)
+  uint8_t newPhoto = 0;
+  // On a story copy in an issue: the lead it was made from (set by SIssue::PlaceStory; not saved, so copies
+  // read from a file have none). Compared, never followed.
+  const SLead* sourceLead = nullptr;
 
   // Fills the lead for the player company (-1) or competitor slot 0..3.
   void Generate(int companyIndex);
@@ -76,6 +86,21 @@ class SLead : public SSerializable {
   void Save(SSaveWriter& file, int companyIndex) override;
   void Load(SSaveReader& file, int companyIndex) override;
 };
+
+// A lead holds at most this many photos before one must go (the photo disposal of the day's results).
+constexpr int kPhotoStripSize = 5;
+// The day's results' photo check over the company's leads with a full strip (five photos or more): each
+// photo in order by its value sum (A to D capped at 10, truth at 100); the first photo summing to zero is
+// removed at once and ends that lead's check, while a non-zero photo before it means the results must
+// show. Returns whether they must.
+bool RunPhotoCheck(SCompany& company);
+// The first lead of the company, in list order, whose strip is full and needs a disposal; null when none.
+SLead* FirstLeadToDispose(const SCompany& company);
+// The photo disposal: removes photo index of a lead of the player (the selection stays on the photo it
+// named, or none) and reports the tutorial's disposal action. kNotAvailable for no such lead or photo.
+SActionResult DiscardPhoto(SGame& game, SLead* lead, int index);
+// Clears the new-photo flag of every lead of the company (the day's results were seen or skipped).
+void ClearNewPhotoFlags(SCompany& company);
 
 // The lead lists' sort key, 0..9: A, B, C, D (lead plus selected photo, each part capped at 10), truth
 // (each part capped at 100), start difficulty, assigned, photo count, state, headline. 9 at program start;

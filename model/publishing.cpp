@@ -30,9 +30,9 @@ void ApplyReadershipFactors(SGame& game) {
   }
 }
 
-void CommitPublish(SGame& game) {
+bool CommitPublish(SGame& game) {
   SCompany* player = game.player;
-  if (!player || !game.publishingDue || !player->currentIssue) return;
+  if (!player || !game.publishingDue || !player->currentIssue) return false;
   player->currentIssue->price = player->price;
   game.AdvanceTurn();
   game.ComputeWeeklySales();
@@ -49,7 +49,7 @@ void CommitPublish(SGame& game) {
   player->money += float(int64_t(issue->subscribers) * 6 + issue->sales) * price;
 
   SFinanceRecord* record = game.currentFinance;
-  if (!record) return;
+  if (!record) return true;
   record->issueQuality = ApplyPageCountFactor(issue, float(issue->ComputeQuality()));
   for (int i = 0; i < kCompetitorSlots; ++i) {
     SIssue* theirs = game.competitors[i] ? game.competitors[i]->currentIssue : nullptr;
@@ -59,6 +59,7 @@ void CommitPublish(SGame& game) {
   record->copiesSold = issue->sales;
   record->subscriptionPrice = price * 0.5f;
   record->subscribers = issue->subscribers;
+  return true;
 }
 
 SWeekCloseResult CloseWeek(SGame& game) {
@@ -128,7 +129,10 @@ SWeekCloseResult CloseWeek(SGame& game) {
     awards();
     if (streak >= 1) warning(3 - int(streak));
   }
-  result.autosave = mode && !mode->IsGoalMet() && !mode->IsFailed();
+  // Only a game that goes on is autosaved: a lost lesson (its mode object never fails) must not replace slot 1.
+  const bool over = std::any_of(steps.begin(), steps.end(),
+                                [](const SWeekCloseStep& step) { return step.kind == SWeekCloseStep::kGameOver; });
+  result.autosave = mode && !over && !mode->IsGoalMet() && !mode->IsFailed();
   return result;
 }
 

@@ -9,8 +9,9 @@ class SCompetitor;
 class SGame;
 
 // Publishes the player's current issue: the end of the week, sales, subscribers, ranking, tallies, awards,
-// the player's revenue and the week's figures, in that order. The caller has set publishingDue.
-void CommitPublish(SGame& game);
+// the player's revenue and the week's figures, in that order. The caller has set publishingDue. False, with
+// nothing done, when no publishing is due or the player has no issue: the newsstand must not follow then.
+bool CommitPublish(SGame& game);
 
 // The readership factors of the week enter the papers' sales and return to 1.0 (part of the commit).
 void ApplyReadershipFactors(SGame& game);
@@ -25,7 +26,7 @@ struct SWeekCloseStep {
 
 struct SWeekCloseResult {
   std::vector<SWeekCloseStep> steps;
-  bool autosave = false;          // write save slot 1
+  bool autosave = false;          // write save slot 1 (WriteAutosave): the game goes on and has a mode object
   bool enterpriseLevelUp = false;
 };
 

@@ -163,8 +163,9 @@ SActionResult BuyPages(SGame& game) {
   for (uint32_t i = 0; i < CompetitorsInPlay(game); ++i) {
     SCompetitor* rival = game.competitors[i];
     if (!rival) continue;
-    // Two more, whatever its pages were (the byte never wraps).
-    rival->pages = uint8_t(std::min<int>(rival->pages + 2, 255));
+    // Two more, whatever its pages were, but never past the most a paper has (a save holding more would
+    // not load again).
+    rival->pages = uint8_t(std::min<int>(rival->pages + 2, kMostPages));
     Pay(*rival, price);
   }
   AddLeads(game);

@@ -54,6 +54,8 @@ struct SSlotLabel {
   char text[kSlotLabelSize] = "No File";
 };
 SSlotLabel ReadSlotLabel(const std::string& path);
+// The label of a slot file's first bytes (at least the header).
+SSlotLabel SlotLabelFromBytes(const uint8_t* data, size_t size);
 // The six labels of page p (0..3) of the saved-games folder.
 void ReadSlotLabels(int page, SSlotLabel labels[kSlotsPerPage]);
 

@@ -300,6 +300,7 @@ void SStaffMember::TakePhoto() {
     photo->truth = 40;
   }
   lead->photos.push_back(std::move(photo));
+  lead->newPhoto = 1;
 }
 
 void SStaffMember::Save(SSaveWriter& file, int companyIndex) {

@@ -9,7 +9,7 @@ packages=(
   libpng-dev libcairo2-dev libmp3lame-dev
   qt6-base-dev libjpeg62-turbo-dev ispell iamerican ibritish fp-utils xchm
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool libx11-dev
+  xvfb xauth xdotool libx11-dev chromium
 )
 
 missing=()

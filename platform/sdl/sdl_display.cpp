@@ -3,6 +3,8 @@
 
 #include "platform/sdl/sdl_window.h"
 
+#include <cstring>
+
 bool SSdlDisplay::Open(int width, int height) {
   SDL_Window* window = window_.Handle();
   if (!window) {
@@ -40,6 +42,7 @@ bool SSdlDisplay::Open(int width, int height) {
 
 void SSdlDisplay::Close() {
   SMemoryDisplay::Close();
+  held_.clear();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
@@ -53,27 +56,48 @@ namespace {
 constexpr uint64_t kPacedFramesPerSecond = 75;
 }  // namespace
 
+bool SSdlDisplay::TextureHolds(const SSurface& front, const SGammaRamp& ramp) {
+  const size_t width = size_t(front.Width()), height = size_t(front.Height());
+  bool same = held_.size() == width * height && std::memcmp(&heldRamp_, &ramp, sizeof ramp) == 0;
+  for (size_t y = 0; same && y < height; ++y)
+    same = std::memcmp(front.Row(int(y)), &held_[y * width], width * 2) == 0;
+  if (same) return true;
+  held_.resize(width * height);
+  for (size_t y = 0; y < height; ++y) std::memcpy(&held_[y * width], front.Row(int(y)), width * 2);
+  heldRamp_ = ramp;
+  return false;
+}
+
 void SSdlDisplay::Show(const SSurface& front, const SGammaRamp& ramp) {
   if (!texture_) return;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
-    // The renderer lost its texture (a device reset): make a new one for the next frame.
-    SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 front.Width(), front.Height());
-    return;
+  // A still picture (a menu nobody touches) costs the comparison only: no conversion, no upload, and no
+  // drawing while the window still shows it.
+  const bool changed = !TextureHolds(front, ramp);
+  if (changed) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
+      // The renderer lost its texture (a device reset): make a new one for the next frame.
+      SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   front.Width(), front.Height());
+      held_.clear();
+      return;
+    }
+    converter_.SetRamp(ramp);
+    converter_.Convert(front, static_cast<uint32_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture_);
   }
-  converter_.SetRamp(ramp);
-  converter_.Convert(front, static_cast<uint32_t*>(pixels), pitch);
-  SDL_UnlockTexture(texture_);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  const bool draw = window_.TakeRepaintRequest() || changed;
+  if (draw) {
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  }
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   const uint64_t frame = frequency / kPacedFramesPerSecond;
   const uint64_t now = SDL_GetPerformanceCounter();
   if (lastPresent_ && now - lastPresent_ < frame)
     SDL_Delay(static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / frequency));
   lastPresent_ = SDL_GetPerformanceCounter();
-  SDL_RenderPresent(renderer_);
+  if (draw) SDL_RenderPresent(renderer_);
 }

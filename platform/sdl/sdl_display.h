@@ -1,8 +1,13 @@
 // The display on SDL: the in-memory flipping buffers, presented by converting the front buffer to 32 bits
 // through the gamma ramp into a streaming texture, letterboxed to the window, with vsync, and
-// paced so that the frame loop does not spin where the renderer does not really wait for the blank.
+// paced so that the frame loop does not spin where the renderer does not really wait for the blank. A frame
+// that shows the same pixels through the same ramp as the one before is not converted, uploaded and drawn
+// again (the window keeps showing it), unless the system asks for the window to be painted again.
 #pragma once
 #include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "platform/core/memory_display.h"
 #include "platform/core/present_converter.h"
@@ -23,6 +28,11 @@ class SSdlDisplay : public SMemoryDisplay {
   SSdlWindow& window_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // Whether front and ramp are what the texture already holds; if not, remembers them as held.
+  bool TextureHolds(const SSurface& front, const SGammaRamp& ramp);
+
   SPresentConverter converter_;
   uint64_t lastPresent_ = 0;
+  std::vector<uint16_t> held_;  // the pixels the texture was last made of, row after row; empty: none
+  SGammaRamp heldRamp_ = SGammaRamp::Identity();
 };

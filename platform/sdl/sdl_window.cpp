@@ -1,12 +1,41 @@
 // The SDL window and its event pump.
 #include "platform/sdl/sdl_window.h"
 
+#include <SDL2/SDL_syswm.h>
+
 #include "platform/sdl/sdl_input.h"
 
 namespace {
 // While the game is inactive the pump sleeps in the system at most this long, so a quit signal is noticed.
 constexpr int kWaitMilliseconds = 100;
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// A window manager of today announces itself on the root window (_NET_SUPPORTING_WM_CHECK).
+bool HasWindowManager(Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &after, &data);
+  const bool found = status == Success && data && count == 1;
+  if (data) XFree(data);
+  return found;
+}
+#endif
 }  // namespace
+
+void SSdlWindow::KeepRealSizeWithoutWindowManager() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  if (HasWindowManager(info.info.x11.display)) return;
+  SDL_SetWindowFullscreen(window_, 0);
+#endif
+}
 
 bool SSdlWindow::Create(const char* title, int width, int height) {
   // The game handles SIGINT and SIGTERM itself, so that shutdown runs once on its own path.
@@ -23,6 +52,7 @@ bool SSdlWindow::Create(const char* title, int width, int height) {
     Destroy();
     return false;
   }
+  KeepRealSizeWithoutWindowManager();
   SDL_ShowCursor(SDL_DISABLE);
   SDL_RaiseWindow(window_);
   return true;
@@ -59,6 +89,14 @@ void SSdlWindow::Translate(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_CLOSE:
           pending_.push_back({SWindowEventType::Destroy});
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          repaintRequested_ = true;
           break;
         default:
           break;

@@ -1,7 +1,9 @@
 // A small X11 helper for the window tests: asks a window to close the way a window manager does
-// (WM_DELETE_WINDOW), reads a pixel of it, or writes it as a PPM picture.
+// (WM_DELETE_WINDOW), reads a pixel of it, finds where a colour lies in it, or writes it as a PPM picture.
 //   x11_probe close <window id>
 //   x11_probe pixel <window id> <x> <y>      prints the colour as RRGGBB
+//   x11_probe bounds <window id> [RRGGBB]    prints "left top right bottom" of the pixels that are not
+//                                            black (or within 40 of the colour in each channel), or "none"
 //   x11_probe shot <window id> <file.ppm>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 int Fail(const char* what) {
@@ -60,6 +63,30 @@ int main(int argc, char** argv) {
       result = Fail("outside the window");
     else
       std::printf("%06lX\n", PixelRgb(image, x, y));
+  } else if (std::strcmp(argv[1], "bounds") == 0 && (argc == 3 || argc == 4)) {
+    const bool anyColour = argc == 3;
+    const unsigned long want = anyColour ? 0 : std::strtoul(argv[3], nullptr, 16);
+    auto near = [&](unsigned long rgb) {
+      if (anyColour) return rgb != 0;
+      for (int shift : {16, 8, 0}) {
+        const long a = long((rgb >> shift) & 0xFF), b = long((want >> shift) & 0xFF);
+        if (a - b > 40 || b - a > 40) return false;
+      }
+      return true;
+    };
+    int left = attributes.width, top = attributes.height, right = -1, bottom = -1;
+    for (int y = 0; y < attributes.height; ++y)
+      for (int x = 0; x < attributes.width; ++x)
+        if (near(PixelRgb(image, x, y))) {
+          if (x < left) left = x;
+          if (x > right) right = x;
+          if (y < top) top = y;
+          if (y > bottom) bottom = y;
+        }
+    if (right < 0)
+      std::printf("none\n");
+    else
+      std::printf("%d %d %d %d\n", left, top, right, bottom);
   } else if (std::strcmp(argv[1], "shot") == 0 && argc == 4) {
     FILE* file = std::fopen(argv[3], "wb");
     if (!file) {

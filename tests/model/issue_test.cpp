@@ -102,6 +102,28 @@ TEST(Issue, PlaceStoryAddsTheSelectedPhotoAndSharesIt) {
   EXPECT_EQ(issue.stories[0]->ratingA, 9);
 }
 
+TEST(Issue, StoriesAreFoundByTheLeadTheyCameFrom) {
+  SIssue issue(0, 2, 2.0f);
+  SLead first, second;  // equal (empty) headlines
+  issue.PlaceStory(&first, 0);
+  issue.PlaceStory(&second, 1);
+  EXPECT_EQ(issue.FindStory(&second), 1);
+  second.ratingA = 7;
+  EXPECT_TRUE(issue.ReplaceStory(&second));
+  EXPECT_EQ(issue.stories[1]->ratingA, 7);
+  EXPECT_TRUE(issue.RemoveStory(&second));
+  EXPECT_EQ(issue.stories[1], nullptr);
+  ASSERT_NE(issue.stories[0], nullptr);
+  EXPECT_EQ(first.placed, 1);
+  EXPECT_EQ(second.placed, 0);
+  EXPECT_FALSE(issue.RemoveStory(&second));
+  // A copy read from a file has no source: it is found by its headline.
+  issue.stories[0]->sourceLead = nullptr;
+  EXPECT_EQ(issue.FindStory(&second), 0);
+  issue.ClearSlots();
+  EXPECT_EQ(issue.stories[0], nullptr);
+}
+
 TEST(Issue, PhotosOutliveTheirLead) {
   auto* lead = new SLead();
   lead->photos.push_back(std::make_shared<SPhoto>());

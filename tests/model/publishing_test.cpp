@@ -12,6 +12,7 @@
 #include "model/issue.h"
 #include "model/publishing.h"
 #include "model/scenario.h"
+#include "model/tutorial.h"
 #include "model_fixture.h"
 
 namespace {
@@ -163,3 +164,27 @@ TEST_F(PublishingTest, ReadershipFactorsScaleOneIssue) {
   EXPECT_EQ(game->player->readershipFactor, 1.0f);
   EXPECT_EQ(game->competitors[2]->readershipFactor, 1.0f);
 }
+
+namespace {
+
+// A lesson lost by debt ends the game; its mode object never fails, yet slot 1 must not receive the lost game.
+TEST_F(PublishingTest, ALessonLostByDebtIsNotAutosaved) {
+  auto* lesson = new STutorial(2);
+  game->modeObject = lesson;
+  Publish();
+  game->player->money = -1000;
+  game->player->debtWeeks = 3;
+  SWeekCloseResult r = CloseWeek(*game);
+  EXPECT_EQ(Kinds(r), (std::vector<Kind>{Kind::kGameOver, Kind::kGameSelect}));
+  EXPECT_FALSE(r.autosave);
+  LeaveTutorial();
+  EXPECT_EQ(game->modeObject, nullptr);
+  EXPECT_EQ(gGameMode, kModeFreePlay);
+}
+
+TEST_F(PublishingTest, NoCommitWithoutPublishingDue) {
+  game->publishingDue = 0;
+  EXPECT_FALSE(CommitPublish(*game));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "model/award.h"
 #include "model/company.h"
@@ -370,6 +371,25 @@ TEST(FinanceRecord, RawFormIs76BytesInFieldOrder) {
   g.ReadRaw(r);
   EXPECT_EQ(g.copiesSold, 9);
   EXPECT_EQ(g.publishingWeek, 1u);
+}
+
+TEST(FinanceRecord, LinesThatAreNoNumberReadAsZero) {
+  SFinanceRecord f;
+  f.legalCosts = std::numeric_limits<float>::quiet_NaN();
+  f.money = std::numeric_limits<float>::infinity();
+  f.issueQuality = -std::numeric_limits<float>::infinity();
+  f.competitorQuality[2] = std::numeric_limits<float>::quiet_NaN();
+  f.shopPurchases = 12.5f;
+  SSaveWriter w;
+  f.WriteRaw(w);
+  SFinanceRecord g;
+  SSaveReader r(w.Data());
+  g.ReadRaw(r);
+  EXPECT_EQ(g.legalCosts, 0.0f);
+  EXPECT_EQ(g.money, 0.0f);
+  EXPECT_EQ(g.issueQuality, 0.0f);
+  EXPECT_EQ(g.competitorQuality[2], 0.0f);
+  EXPECT_EQ(g.shopPurchases, 12.5f);
 }
 
 }  // namespace

@@ -176,3 +176,61 @@ TEST_F(GameTest, ReportOfTheLastActionIsFilledByHand) {
   EXPECT_EQ(game->lastSubversiveAction, nullptr);
   EXPECT_EQ(FormatActionReport(*game), "");
 }
+
+TEST_F(GameTest, StartRefusesWhileAnActionRunsAndChargesOnce) {
+  SCompany& p = *game->player;
+  p.money = 100000;
+  SSubversiveAction* slander = Action(game, kEspionage, 2);
+  EXPECT_EQ(slander->Start(game->competitors[1]), SActionResult::kDone);
+  EXPECT_EQ(slander->Start(game->competitors[1]), SActionResult::kAlreadyDone);
+  EXPECT_EQ(Action(game, kSabotage, 0)->Start(game->competitors[2]), SActionResult::kAlreadyDone);
+  EXPECT_EQ(p.money, 90000.0f);
+  EXPECT_EQ(game->currentFinance->espionageCosts, 10000.0f);
+  EXPECT_EQ(game->currentFinance->sabotageCosts, 0.0f);
+  EXPECT_EQ(SSubversiveAction::FirstRunning(p), slander);
+
+  ASSERT_TRUE(CancelSubversiveAction(*game, *slander));
+  EXPECT_FALSE(CancelSubversiveAction(*game, *slander));
+  p.money = 9999;
+  EXPECT_EQ(slander->Start(game->competitors[1]), SActionResult::kTooLittleMoney);
+  p.money = 1e6f;
+  p.subversionBanWeeks = 1;
+  EXPECT_EQ(slander->Start(game->competitors[1]), SActionResult::kBanned);
+  EXPECT_EQ(p.money, 1e6f);
+}
+
+// A "Steal Money" that succeeded keeps its success mark when the game is saved before the results are
+// acknowledged. Starting it again must run a fresh roll, not hand out the effect of the old success.
+TEST_F(GameTest, StartingForgetsTheOutcomeOfTheLastRun) {
+  SCompany& p = *game->player;
+  SSubversiveAction* steal = Action(game, kSabotage, 1);
+  steal->pendingUndo = 1;  // the old success, as a loaded game holds it
+  steal->running = 0;
+  p.money = 15000;
+  ASSERT_EQ(steal->Start(game->competitors[0]), SActionResult::kDone);
+  EXPECT_EQ(steal->pendingUndo, 0);
+  // A seed whose next roll catches the paper (chance 30%: a draw below 70 fails).
+  uint32_t seed = 1;
+  while (SRand(seed), PeekRandomNumber(100) >= 70) ++seed;
+  game->ProgressPlayerActions();
+  EXPECT_EQ(p.money, -5000.0f);  // the fine, and no $75,000
+  EXPECT_FALSE(steal->running);
+}
+
+TEST_F(GameTest, CancelTakesBackAOneWeekEffectInForce) {
+  SCompany& p = *game->player;
+  SSubversiveAction* delivery = Action(game, kSabotage, 0);
+  p.money = 10000;
+  ASSERT_EQ(delivery->Start(game->competitors[0]), SActionResult::kDone);
+  SStaffMember* reporter = p.reporters[0];
+  const int32_t before = reporter->skillA;
+  delivery->Execute();  // the week's boost
+  ASSERT_EQ(reporter->skillA, before + 1);
+  ASSERT_TRUE(delivery->running);
+  EXPECT_TRUE(CancelSubversiveAction(*game, *delivery));
+  EXPECT_EQ(reporter->skillA, before);
+  EXPECT_FALSE(delivery->running);
+  EXPECT_EQ(game->lastSubversiveAction, nullptr);
+  game->ProgressPlayerActions();
+  EXPECT_EQ(reporter->skillA, before);
+}

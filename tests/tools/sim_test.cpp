@@ -18,9 +18,11 @@ struct SRun {
   std::string out;
 };
 
-SRun RunSim(const std::string& home, const std::string& args) {
+// The program's output; its error output too with withErrors.
+SRun RunSim(const std::string& home, const std::string& args, bool withErrors = false) {
   SRun run;
-  std::string command = "HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config' '" RV_SIM "' " + args + " 2>/dev/null";
+  std::string command = "HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config' '" RV_SIM "' " + args +
+                        (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer;
@@ -78,14 +80,23 @@ TEST_F(SimTest, WeeklyFiguresSaveLoadAndExport) {
   EXPECT_NE(first.out.find(" rank "), std::string::npos);
   ASSERT_TRUE(fs::exists(save));
 
-  SRun second = RunSim(home.string(), "--load '" + save + "' --weeks 2 --check --export-html");
+  // The bundles are loaded as the game loads them: every picture the photos name is there, and the page
+  // carries the composed photos.
+  SRun second = RunSim(home.string(), "--load '" + save + "' --weeks 2 --check --export-html", true);
   ASSERT_EQ(second.status, 0) << second.out;
   EXPECT_EQ(Lines(second.out, "mode "), 2u);
   EXPECT_NE(second.out.find("html written"), std::string::npos);
+  EXPECT_EQ(second.out.find("no bundle"), std::string::npos) << second.out;
   const fs::path papers = home / "Documents" / "Quillfern" / "Rumorvale" / "HTML Papers" / "The Daily Simulation";
-  size_t pages = 0;
-  for (const auto& entry : fs::directory_iterator(papers)) pages += entry.path().extension() == ".htm";
+  size_t pages = 0, photos = 0;
+  for (const auto& entry : fs::directory_iterator(papers)) {
+    const std::string name = entry.path().filename().string();
+    pages += entry.path().extension() == ".htm";
+    photos += entry.path().extension() == ".bmp" && name.rfind("RVPaper_", 0) != 0 && name.rfind("masthead", 0) != 0 &&
+              fs::file_size(entry.path()) == 70u + 132u * 332u;
+  }
   EXPECT_EQ(pages, 1u);
+  EXPECT_GE(photos, 1u);
 
   std::ofstream(home / "broken.sav") << "not a saved game";
   EXPECT_NE(RunSim(home.string(), "--load '" + (home / "broken.sav").string() + "' --weeks 1").status, 0);

@@ -11,6 +11,7 @@
 #include "engine/bitmap_wrapper.h"
 #include "engine/type_registry.h"
 #include "engine/options.h"
+#include "engine/shell.h"
 #include "model/autoplay.h"
 #include "model/company.h"
 #include "model/game.h"
@@ -31,41 +32,6 @@ void Usage() {
                "              [--export-html [FOLDER]] [--list-stories] [--check] [--round-trip N]\n"
                "              [--restart] [--keep-solvent] [--quiet]\n");
 }
-
-// Pictures for the exported page when no bundle is at hand: flat pictures of the sizes the page lays out.
-class SFlatPictures : public SPictureSource {
- public:
-  bool GetPicture(const std::string& name, SPixelImage& out) override {
-    int w = 165, h = 132;
-    if (name.rfind("RVPaper_", 0) == 0) {
-      const bool left = name.find("Left") != std::string::npos, right = name.find("Right") != std::string::npos;
-      w = left ? 10 : right ? 11 : 693;
-      h = name.find("Top") != std::string::npos ? 22 : name.find("Bottom") != std::string::npos ? 15 : 16;
-    } else if (name.size() > 3 && name.compare(name.size() - 3, 3, " lg") == 0) {
-      w = 363;
-      h = 60;
-    }
-    uint16_t colour = 0x8410;
-    for (unsigned char c : name) colour = uint16_t(colour * 31 + c);
-    out.width = w;
-    out.height = h;
-    out.pixels.assign(size_t(w) * size_t(h), colour | 0x0821);
-    return true;
-  }
-};
-
-// The bundles' picture where there is one, else the flat stand-in.
-class SChainedPictures : public SPictureSource {
- public:
-  SChainedPictures(SPictureSource* first, SPictureSource* second) : first_(first), second_(second) {}
-  bool GetPicture(const std::string& name, SPixelImage& out) override {
-    return (first_ && first_->GetPicture(name, out)) || (second_ && second_->GetPicture(name, out));
-  }
-
- private:
-  SPictureSource* first_;
-  SPictureSource* second_;
-};
 
 int ModeNumber(const std::string& name) {
   if (name == "free") return 0;
@@ -158,6 +124,11 @@ int main(int argc, char** argv) {
   if (htmlFolder.empty()) htmlFolder = options->htmlPapersFolder;
   if (!OpenWordFile("media\\final.wrd") && !quiet)
     std::fprintf(stderr, "rv_sim: %s (stories stay empty)\n", WordFileError().c_str());
+  // The bundles as the game loads them, so photos are composed of the pictures the game shows.
+  RegisterBitmapWrapperType();
+  LoadGameBundles();
+  if (GetBitmapManager()->idle().empty() && !quiet)
+    std::fprintf(stderr, "rv_sim: no bundle beside the program (photos and pages stay without pictures)\n");
 
   std::vector<int> variants;
   if (allVariants) {
@@ -222,20 +193,7 @@ int main(int argc, char** argv) {
       if (gGame->archive.empty()) {
         std::fprintf(stderr, "rv_sim: no published issue to export\n");
       } else {
-        // The bundles beside the program when they are there; flat pictures otherwise.
-        const char* const kBundles[] = {"dialog-logo-mast", "menus M-O", "menus A-L", "menus P-Z",
-                                        "photo components I", "photo components II"};
-        RegisterBitmapWrapperType();
-        int loaded = 0;
-        for (const char* bundle : kBundles) {
-          std::string path = ProgramFilePath(std::string("media/") + bundle + ".bld");
-          if (!FileExists(path)) continue;
-          GetBitmapManager()->LoadBundleFromPath(path);
-          ++loaded;
-        }
-        SFlatPictures flat;
-        SBitmapPictureSource bundled;
-        SChainedPictures pictures(loaded ? &bundled : nullptr, &flat);
+        SBitmapPictureSource pictures;
         SHtmlExportResult r = ExportIssueAsHtml(htmlFolder, gGame->player->name, *gGame->archive.back(), pictures,
                                                 std::time(nullptr));
         std::printf("html %s %s (%d pictures)\n", r.pageWritten ? "written" : "NOT written", r.pagePath.c_str(),
