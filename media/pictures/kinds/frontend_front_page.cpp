@@ -50,13 +50,14 @@ void Photo(cairo_t* cr, const SBox& box, SSeededRandom& random) {
   cairo_stroke(cr);
 }
 
-void Story(cairo_t* cr, const SBox& column, const std::string& kicker, const std::string& head, double photoHeight,
-           SSeededRandom& random) {
+void Story(cairo_t* cr, const SBox& column, const std::string& kicker, const SColour& kickerColour,
+           const std::string& head, double photoHeight, SSeededRandom& random) {
   double y = column.y;
   if (!kicker.empty()) {
-    Rect(cr, column.x, y, column.w, 24, kRed);
+    Rect(cr, column.x, y, column.w, 24, kickerColour);
+    const bool light = kickerColour.r + kickerColour.g + kickerColour.b > 1.6;
     DrawFittedText(cr, kicker, SBox{column.x + 6, y, column.w - 12, 24},
-                   Look("Liberation Sans", true, SColour{1, 1, 1, 1}, 17, SAlign::Left));
+                   Look("Liberation Sans", true, light ? kInk : SColour{1, 1, 1, 1}, 17, SAlign::Left));
     y += 30;
   }
   DrawFittedText(cr, head, SBox{column.x, y, column.w, 84},
@@ -83,7 +84,7 @@ void DrawFrontPage(cairo_t* cr, const SPictureSpec& pic) {
   DrawFittedText(cr, pic.Get("title", "RUMORVALE"), SBox{20, 4, w - 40, 112}, name);
   Rect(cr, 0, 122, w, 26, kInk);
   DrawFittedText(cr, pic.Get("tagline"), SBox{20, 122, w - 40, 26},
-                 Look("Liberation Sans", true, kYellow, 15, SAlign::Centre));
+                 Look("Liberation Sans", true, kCream, 15, SAlign::Centre));
   // The dateline between two rules.
   DrawFittedText(cr, pic.Get("dateline"), SBox{24, 152, 360, 22}, Look("Liberation Sans", true, kInk, 14, SAlign::Left));
   DrawFittedText(cr, pic.Get("price"), SBox{w - 384, 152, 360, 22}, Look("Liberation Sans", true, kInk, 14, SAlign::Right));
@@ -94,15 +95,16 @@ void DrawFrontPage(cairo_t* cr, const SPictureSpec& pic) {
   Rect(cr, 289, 190, 1.5, 394, kInk.Mix(kCream, 0.3));
   Rect(cr, 527, 190, 1.5, 394, kInk.Mix(kCream, 0.3));
 
-  Story(cr, SBox{24, 192, 254, 392}, pic.Get("left-kicker"), pic.Get("left-head"), 110, random);
+  // The left kicker is the page's one block of scandal yellow.
+  Story(cr, SBox{24, 192, 254, 392}, pic.Get("left-kicker"), kYellow, pic.Get("left-head"), 110, random);
   Story(cr, SBox{540, 192, 236, pic.Get("right-box").empty() ? 392.0 : 268.0}, pic.Get("right-kicker"),
-        pic.Get("right-head"), 0, random);
+        kRed, pic.Get("right-head"), 0, random);
   const std::string box = pic.Get("right-box");
   if (!box.empty()) {
     const SBox inset{540, 470, 236, 108};
-    Rect(cr, inset.x, inset.y, inset.w, inset.h, kYellow.Mix(kCream, 0.35));
+    Rect(cr, inset.x, inset.y, inset.w, inset.h, kCream.Lighter(0.5));
     cairo_set_line_width(cr, 2);
-    SetColour(cr, kInk);
+    SetColour(cr, kRed);
     cairo_rectangle(cr, inset.x + 1, inset.y + 1, inset.w - 2, inset.h - 2);
     cairo_stroke(cr);
     DrawFittedText(cr, box, SBox{inset.x + 10, inset.y + 6, inset.w - 20, inset.h - 12},
