@@ -32,13 +32,17 @@ namespace credits_texts {
 
 // Load screens.
 namespace load_texts {
-
+inline constexpr const char* kPageLabel = "Page %i of %i";
+inline constexpr const char* kNoFile = "No File";
+// A slot whose file does not hold together: listed, never loaded.
+inline constexpr const char* kDamaged = "Damaged File";
 }  // namespace load_texts
 
 
 // Save screen.
 namespace save_texts {
-
+// Under the list when a slot could not be written (the slot keeps what it held).
+inline constexpr const char* kWriteFailed = "The game could not be saved in this slot.";
 }  // namespace save_texts
 
 
@@ -50,5 +54,6 @@ namespace options_texts {
 
 // In-game menu.
 namespace in_game_menu_texts {
-
+inline constexpr const char* kIssueNumber = "Issue Number %i";
+inline constexpr const char* kWeekdays[5] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
 }  // namespace in_game_menu_texts

@@ -218,6 +218,20 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
            {mm, kMonthNames[(local.tm_mon % 12 + 12) % 12], local.tm_mday, 1900 + local.tm_year}));
   right();
 
+  // A page of its own for every export, even two in one second: "Tabloid <stamp> (2).htm" and on; the
+  // pictures of a player's own stories carry the same stamp.
+  const std::string pageName = HtmlPageName(local);
+  const std::string stem = pageName.substr(0, pageName.size() - 4);
+  std::string pagePath = folder + "/" + pageName;
+  std::string pictureTag = stem.substr(std::strlen("Tabloid "));
+  for (int n = 2; FileExists(pagePath) && n < 1000; ++n) {
+    pagePath = folder + "/" + stem + " (" + std::to_string(n) + ").htm";
+    pictureTag = stem.substr(std::strlen("Tabloid ")) + " " + std::to_string(n);
+  }
+  for (char& c : pictureTag)
+    if (c == ' ') c = '_';
+  pictureTag += '_';
+
   SUserContent& stories = GetUserContent();
   const int pages = issue.pages <= uint32_t(kIssueSlots / 2) ? int(issue.pages) : kIssueSlots / 2;
   for (int p = 0; p < pages; ++p) {
@@ -234,7 +248,8 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
           image.width = kStoryLargeWidth;
           image.height = kStoryLargeHeight;
           image.pixels = own->largePixels;
-          std::string fileName = Fill("custompic%i.bmp", {slot});
+          // Named after this export's page, so a later export never overwrites a picture this page shows.
+          std::string fileName = pictureTag + Fill("custompic%i.bmp", {slot});
           if (writer.SaveImage(image, fileName)) picture = fileName;
         } else if (SPhoto* photo = story->SelectedPhoto()) {
           picture = writer.SaveComposedPhoto(*photo);
@@ -279,7 +294,7 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
     if (c == '\n') crlf += '\r';
     crlf += c;
   }
-  result.pagePath = folder + "/" + HtmlPageName(local);
+  result.pagePath = pagePath;
   result.pageWritten = WriteTextFile(result.pagePath, crlf);
   return result;
 }

@@ -10,19 +10,46 @@ namespace hud_texts {
 
 // Office and its risk-event box.
 namespace office_texts {
-
+// Room tooltips, by room.
+inline constexpr const char* kRoomTooltips[10] = {
+    " Buy upgrades and new equipment ",
+    " Hire and fire staff ",
+    " View your current lawsuits ",
+    " Buy freelance leads ",
+    " See financial information ",
+    " Perform espionage and sabotage on your competitors ",
+    " Investigate leads ",
+    " Upgrade your office and paper ",
+    " See trophies you have won ",
+    " View old issues of your tabloid ",
+};
 }  // namespace office_texts
 
 
 // Lead lists and lead cards.
 namespace lead_card_texts {
-
+// Hover texts of the status icon, by lead state (none for a fading lead).
+inline constexpr const char* kStatusResearched = " Researched ";
+inline constexpr const char* kStatusNew = " New ";
+inline constexpr const char* kStatusLastTurn = " Last Turn ";
+inline constexpr const char* kStatusResearchedLastTurn = " Researched / Last Turn ";
+inline constexpr const char* kStatusExpired = " Expired ";
+// Hover texts over the difficulty column.
+inline constexpr const char* kVeryEasy = " Very Easy ";
+inline constexpr const char* kEasy = " Easy ";
+inline constexpr const char* kAverage = " Average ";
+inline constexpr const char* kHard = " Hard ";
+inline constexpr const char* kVeryHard = " Very Hard ";
+// A photo's own figures, over its thumbnail.
+inline constexpr const char* kPhotoFigures = " A: %i B: %i C: %i D: %i T: %i%% ";
 }  // namespace lead_card_texts
 
 
 // Leads turn results and the photo disposal box.
 namespace leads_turn_texts {
-
+inline constexpr const char* kResearchStatus = "Research Status:    A     B     C     D     %";
+inline constexpr const char* kNewPhoto = "New Photo Generated!";
+inline constexpr const char* kPageOf = "Page %i of %i";
 }  // namespace leads_turn_texts
 
 
@@ -64,11 +91,38 @@ namespace notice_texts {
 
 // Archive and issue viewers.
 namespace archive_texts {
-
+inline constexpr const char* kPageLabel = "Page %i of %i";
+inline constexpr const char* kSaveAsHtmlTooltip = " Save As HTML ";
+inline constexpr const char* kViewPaperTooltip = " View Paper ";
+// Over the saved-as-HTML notice when the page itself could not be written.
+inline constexpr const char* kExportFailed = "The page could not be written.";
 }  // namespace archive_texts
 
 
 // Tutorial box and objectives.
 namespace tutorial_texts {
-
+// Objectives: the scenario goal by the scenario's type.
+inline constexpr const char* kScenarioGoals[8] = {
+    "Receive the Grombalven Award.",
+    "Raise Public Perception to above Zero.",
+    "Earn Ten Million Dollars.",
+    "Publish a full 10 page issue with perfect stories.",
+    "Buy a private jet.",
+    "Successfully sabotage competitors\x92 computers three times.",
+    "Get a cumulative total of 1,000,000 subscribers.",
+    "Win any four awards.",
+};
+// Objectives: the six Enterprise goals of each level (1 to 3).
+inline constexpr const char* kEnterpriseGoals[3][6] = {
+    {"Get a 'Grombalven' Award \x96 Bronze", "Get cash reserves of $100,000",
+     "Publish a Perfect Issue \x96 Two Pages", "Buy a Motorbike", "Three Successful Acts of Espionage / Sabotage",
+     "Get cumulative total of 10,000 Subscribers"},
+    {"Get a 'Grombalven' Award \x96 Silver", "Get cash reserves of $1,000,000",
+     "Publish a Perfect Issue \x96 Six Pages", "Buy a SUV", "Three Successful Acts of Espionage / Sabotage",
+     "Get cumulative total of 75,000 Subscribers"},
+    {"Get a 'Grombalven' Award \x96 Gold", "Get cash reserves of $5,000,000",
+     "Publish a Perfect Issue \x96 Ten Pages", "Buy a Private Jet", "Three Successful Acts of Espionage / Sabotage",
+     "Get cumulative total of 200,000  Subscribers"},
+};
+inline constexpr const char* kFreePlayLine = "HAVE FUN!!!  If your money is in the negative for three turns, you lose!";
 }  // namespace tutorial_texts

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,12 +162,19 @@ class ScreenTest : public ::testing::Test {
     return false;
   }
 
-  // The sum of every bitmap's reference count (pictures held by screens, sprites and the model).
+  // The sum of every bitmap's reference count (pictures held by screens, sprites and the model), less the
+  // one reference each pin holds: pinned animation frames stay by design until their group is unpinned.
   static long BitmapReferences() {
-    long total = 0;
     SBitmapManager* cache = GetBitmapManager();
+    std::set<const SBitmap*> bitmaps;
     for (const auto* group : {&cache->inUse(), &cache->idle(), &cache->pinned(), &cache->pinnedForever()})
-      for (const auto& entry : *group) total += entry.second->refCount;
+      for (const auto& entry : *group)
+        if (entry.second) bitmaps.insert(entry.second);
+    long total = 0;
+    for (const SBitmap* bitmap : bitmaps) total += bitmap->refCount;
+    for (const auto* group : {&cache->pinned(), &cache->pinnedForever()})
+      for (const auto& entry : *group)
+        if (entry.second) total -= 1;
     return total;
   }
 

@@ -1,0 +1,8 @@
+// Going back to the main menu from the menus around the game: the registered main menu, or the plain
+// stand-in while there is none.
+#pragma once
+
+class SScreen;
+
+// Queues a new main menu behind the screen and sets it leaving.
+void GoToMainMenu(SScreen* from);

@@ -1,0 +1,194 @@
+// The archive and the issue viewers: which issues each of the ten pages shows, View Paper and the way back,
+// the viewers' pages bounded by the issue (whatever page count it carries), and Save As HTML with its
+// notice, its tutorial step and its report of a page that could not be written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/options.h"
+#include "model/company.h"
+#include "model/competitor.h"
+#include "model/issue.h"
+#include "model/tutorial.h"
+#include "screens/newsroom/archive_screen.h"
+#include "screens/newsroom/issue_viewer.h"
+#include "screens/newsroom/tutorial_box.h"
+#include "tests/support/screen_fixture.h"
+
+namespace {
+
+using ArchiveLayout = SArchiveScreen::Layout;
+using ViewerLayout = SIssueViewScreen::Layout;
+
+class ArchiveTest : public ScreenTest {
+ protected:
+  // Replaces the archive by count numbered issues (issue i has number 1000 + i) of the given pages.
+  void FillArchive(int count, uint32_t pages = 2) {
+    SGame* game = GetGame();
+    for (SIssue* issue : game->archive) delete issue;
+    game->archive.clear();
+    for (int i = 0; i < count; ++i) {
+      auto* issue = new SIssue(game->player->identity, pages, 1.5f);
+      issue->number = 1000 + static_cast<uint32_t>(i);
+      game->archive.push_back(issue);
+    }
+  }
+  // The issue numbers one frame draws, by entry place (-1 where none).
+  std::vector<int> ShownNumbers() {
+    std::vector<int> shown(SArchiveScreen::kEntriesPerPage, -1);
+    for (const SDrawnText& text : DrawnTexts())
+      for (int j = 0; j < SArchiveScreen::kEntriesPerPage; ++j)
+        if (text.rect.left == ArchiveLayout::IssueNumber(j).left && text.rect.top == ArchiveLayout::IssueNumber(j).top)
+          shown[j] = std::stoi(text.text.substr(0, 1) + text.text.substr(2));  // "1,000"
+    return shown;
+  }
+};
+
+TEST_F(ArchiveTest, TenPagesOfTenShowTheArchiveOldestFirst) {
+  struct Case {
+    int issues;
+    int page;        // 0-based page to look at
+    int firstShown;  // index of the first issue on it, -1 for none
+    int count;
+  };
+  const Case cases[] = {{0, 0, -1, 0}, {11, 0, 0, 10}, {11, 1, 10, 1}, {11, 2, -1, 0},
+                        {100, 9, 90, 10}, {105, 9, 90, 10}};
+  NewGame();
+  for (const Case& c : cases) {
+    FillArchive(c.issues);
+    auto* screen = static_cast<SArchiveScreen*>(Show(SDestination::Archive));
+    for (int p = 0; p < c.page; ++p) ClickRect(ArchiveLayout::kNextPageRect);
+    ASSERT_EQ(screen->page, static_cast<uint32_t>(c.page));
+    const std::vector<int> shown = ShownNumbers();
+    for (int j = 0; j < SArchiveScreen::kEntriesPerPage; ++j) {
+      const int expected = j < c.count ? 1000 + c.firstShown + j : -1;
+      EXPECT_EQ(shown[j], expected) << c.issues << " issues, page " << c.page + 1 << ", entry " << j;
+    }
+    EXPECT_TRUE(FrameShows("Page " + std::to_string(c.page + 1) + " of 10"));
+  }
+  auto* screen = static_cast<SArchiveScreen*>(Show(SDestination::Archive));
+  ClickRect(ArchiveLayout::kPrevPageRect);
+  EXPECT_EQ(screen->page, 0u);
+  for (int p = 0; p < 12; ++p) ClickRect(ArchiveLayout::kNextPageRect);
+  EXPECT_EQ(screen->page, 9u);
+}
+
+TEST_F(ArchiveTest, ViewPaperOpensThatIssueAndTheViewerComesBackToTheArchive) {
+  NewGame();
+  FillArchive(13);
+  Show(SDestination::Archive);
+  ClickRect(ArchiveLayout::kNextPageRect);
+  ClickRect(ArchiveLayout::ViewPaper(2));
+  Frame();
+  auto* viewer = HeadAs<SArchiveIssueViewScreen>();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->issue, GetGame()->archive[12]);
+  EXPECT_EQ(viewer->screenId, 30);
+  EXPECT_TRUE(FrameShows(GetGame()->player->name));
+  ClickRect(ViewerLayout::kBackRect);
+  Frame();
+  auto* archive = HeadAs<SArchiveScreen>();
+  ASSERT_NE(archive, nullptr);
+  EXPECT_EQ(archive->page, 0u);
+}
+
+TEST_F(ArchiveTest, TheViewerPagesWithinTheIssueWhateverPageCountItCarries) {
+  struct Case {
+    uint32_t pages;
+    uint32_t shown;
+  };
+  const Case cases[] = {{2, 2}, {10, 10}, {7, 7}, {0, 1}, {99, 10}, {0xFFFFFFFFu, 10}};
+  NewGame();
+  SLead* lead = GetGame()->player->leads.empty() ? nullptr : GetGame()->player->leads[0];
+  for (const Case& c : cases) {
+    FillArchive(1, c.pages);
+    if (lead) GetGame()->archive[0]->PlaceStory(lead, 19);
+    auto* viewer = static_cast<SIssueViewScreen*>(Show(SDestination::ArchiveIssueViewer, 0));
+    EXPECT_EQ(viewer->PageCount(), c.shown) << c.pages;
+    ClickRect(ViewerLayout::kPrevPageRect);
+    EXPECT_EQ(viewer->page, 0u);
+    for (uint32_t p = 0; p < c.shown + 3; ++p) ClickRect(ViewerLayout::kNextPageRect);
+    EXPECT_EQ(viewer->page, c.shown - 1) << c.pages;
+    EXPECT_TRUE(FrameShows("Page " + std::to_string(c.shown) + " of " + std::to_string(c.shown))) << c.pages;
+  }
+  // An index past the archive shows an empty viewer instead of reading past it.
+  auto* viewer = static_cast<SIssueViewScreen*>(Show(SDestination::ArchiveIssueViewer, 7));
+  EXPECT_EQ(viewer->issue, nullptr);
+  Frames(3);
+}
+
+TEST_F(ArchiveTest, SaveAsHtmlWritesThePageShowsTheNoticeAndTeachesItsLesson) {
+  NewGame(3, 4);
+  ASSERT_NE(FindTutorial(), nullptr);
+  ASSERT_FALSE(GetGame()->archive.empty());
+  gTutorialStep = 8;
+  auto* screen = static_cast<SArchiveScreen*>(Show(SDestination::Archive));
+  Frame();
+  ClickRect(ArchiveLayout::SaveHtml(0));
+  ASSERT_TRUE(screen->htmlNoticeOpen);
+  EXPECT_EQ(gModalCapture, 1);
+  EXPECT_TRUE(screen->lastExportWritten);
+  bool written = false;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(GetOptions()->htmlPapersFolder))
+    written |= entry.path().extension() == ".htm";
+  EXPECT_TRUE(written);
+  ClickRect(ArchiveLayout::SaveHtml(0));  // a second click is impossible under the notice
+  ClickRect(ArchiveLayout::ViewPaper(0));
+  EXPECT_FALSE(screen->leaving);
+  ClickRect(ArchiveLayout::kNoticeOkRect);
+  EXPECT_FALSE(screen->htmlNoticeOpen);
+  EXPECT_EQ(gModalCapture, 0);
+  EXPECT_EQ(FindTutorial()->actionDone[22], 1);
+
+  // The lesson's next box opens; once it is closed, a second export, within the same second or not, gets
+  // a page of its own.
+  Frame();
+  ASSERT_NE(QueuedAs<STutorialBox>(), nullptr);
+  ClickRect(STutorialBox::Layout::kCloseRect);
+  ClickRect(ArchiveLayout::SaveHtml(0));
+  ClickRect(ArchiveLayout::kNoticeOkRect);
+  int pages = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(GetOptions()->htmlPapersFolder))
+    pages += entry.path().extension() == ".htm";
+  EXPECT_EQ(pages, 2);
+}
+
+TEST_F(ArchiveTest, APageThatCannotBeWrittenIsReportedOnTheNotice) {
+  NewGame();
+  FillArchive(1);
+  const std::string blocker = home_ + "/not-a-folder";
+  std::ofstream(blocker) << "x";
+  GetOptions()->htmlPapersFolder = blocker;
+  auto* screen = static_cast<SArchiveScreen*>(Show(SDestination::Archive));
+  ClickRect(ArchiveLayout::SaveHtml(0));
+  ASSERT_TRUE(screen->htmlNoticeOpen);
+  EXPECT_FALSE(screen->lastExportWritten);
+  EXPECT_TRUE(FrameShows("could not be written"));
+
+  auto* viewer = static_cast<SIssueViewScreen*>(Show(SDestination::ArchiveIssueViewer, 0));
+  ClickRect(ViewerLayout::kSaveHtmlRect);
+  EXPECT_TRUE(viewer->htmlNoticeOpen);
+  EXPECT_TRUE(FrameShows("could not be written"));
+}
+
+TEST_F(ArchiveTest, TheNewsstandViewerShowsTheCompetitorsPaperAndExportsUnderItsName) {
+  NewGame();
+  PlayWeeks(1);
+  SCompany* rival = GetGame()->Company(2);
+  ASSERT_NE(rival, nullptr);
+  auto* viewer = static_cast<SNewsstandIssueViewScreen*>(Show(SDestination::NewsstandIssueViewer, 2));
+  EXPECT_EQ(viewer->company, rival);
+  EXPECT_EQ(viewer->issue, rival->currentIssue);
+  EXPECT_EQ(viewer->screenId, 31);
+  EXPECT_TRUE(FrameShows(rival->name));
+  if (viewer->issue) {
+    ClickRect(ViewerLayout::kSaveHtmlRect);
+    bool underRival = false;
+    for (const auto& entry : std::filesystem::directory_iterator(GetOptions()->htmlPapersFolder))
+      underRival |= entry.path().filename().string().find(rival->name) != std::string::npos;
+    EXPECT_TRUE(underRival);
+  }
+}
+
+}  // namespace
