@@ -144,8 +144,9 @@ void DrawPiece(cairo_t* cr, const SRoomPiece& p, double ox, double oy, double li
   if (lit > 0) {
     // The rim of a lit piece, and the light band sweeping across it.
     RoundedRect(cr, SBox{box.x + 1.5, box.y + 1.5, box.w - 3, box.h - 3}, 4);
-    SetColour(cr, SColour{kYellow.r, kYellow.g, kYellow.b, std::min(1.0, 0.35 + lit)});
-    cairo_set_line_width(cr, 3);
+    // Opaque, so the rim never blends with the colour key; it thickens as the piece brightens.
+    SetColour(cr, kYellow);
+    cairo_set_line_width(cr, 1 + 2 * lit);
     cairo_stroke(cr);
   }
   if (shine >= 0 && shine <= 1) {
@@ -159,6 +160,8 @@ void DrawPiece(cairo_t* cr, const SRoomPiece& p, double ox, double oy, double li
     cairo_line_to(cr, x + box.h + 14, box.y);
     cairo_line_to(cr, x + 14, box.y + box.h);
     cairo_close_path(cr);
+    // Only over what is drawn already: the band never lights up the transparent corners.
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     SetColour(cr, SColour{1, 1, 1, 0.35});
     cairo_fill(cr);
     cairo_restore(cr);
