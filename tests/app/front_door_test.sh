@@ -2,10 +2,9 @@
 # The real program under a virtual X server (run through xvfb-run), driven with real mouse and keyboard
 # events: after the splash screens the main menu; New Game; free play at hard; OK; a name typed on the names
 # screen; OK; then the office. Each screen is recognised by a few pixels of its picture.
-#   front_door_test.sh <game program> <x11_probe> office|names
-# With "names" the walk ends on the names screen (for a build without the office).
+#   front_door_test.sh <game program> <x11_probe>
 set -u
-game=$1 probe=$2 last=$3
+game=$1 probe=$2
 log=$(mktemp)
 HOME=$(mktemp -d)
 export HOME
@@ -45,6 +44,7 @@ is() {
     dark) [ "$r" -lt 64 ] && [ "$g" -lt 64 ] && [ "$b" -lt 64 ] ;;
     desk) [ "$r" -lt 96 ] && [ "$g" -lt 112 ] && [ "$b" -lt 128 ] && [ "$b" -gt "$r" ] ;;
     cream) [ "$r" -gt 176 ] && [ "$g" -gt 168 ] && [ "$b" -gt 150 ] ;;
+    wood) [ "$r" -gt 80 ] && [ "$r" -gt $((b + 30)) ] && [ "$g" -gt "$b" ] ;;
   esac
 }
 screen_is() {
@@ -52,6 +52,7 @@ screen_is() {
     main-menu) is red 20 60 && is dark 10 135 && is cream 285 400 ;;
     game-select) is red 20 20 && is desk 20 300 && is cream 70 480 ;;
     names) is red 20 20 && is desk 20 300 && is desk 70 480 && is cream 180 300 ;;
+    office) is red 20 20 && is wood 60 470 && is wood 740 470 ;;
   esac
 }
 wait_for() {
@@ -87,17 +88,9 @@ xdotool type --delay 80 "Xvfb Gazette"
 sleep 0.3
 [ "$(field)" != "$prompt" ] || fail "the typed name did not reach the name field"
 click 602 427                     # OK
-if [ "$last" = office ]; then
-  for _ in $(seq 1 50); do screen_is names || break; sleep 0.1; done
-  screen_is names && fail "OK left the player on the names screen"
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the game ended in the office"
-  screen_is names && fail "the names screen came back"
-  echo "in the office"
-else
-  sleep 1
-  screen_is names || fail "the names screen went away"
-fi
+wait_for office
+sleep 1
+screen_is office || fail "the office went away"
 
 "$probe" close "$window"
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
