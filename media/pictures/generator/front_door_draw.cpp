@@ -140,14 +140,14 @@ void FrontButton(cairo_t* cr, const SBox& box, const std::string& label, const S
     small.align = SAlign::Right;
     small.wrap = false;
     small.bold = true;
-    DrawFittedText(cr, style.sub, SBox{box.x + box.w * 0.62, labelBox.y, box.w * 0.38 - pad, labelBox.h}, small);
-    labelBox.w = box.w * 0.62 - pad;
+    DrawFittedText(cr, style.sub, SBox{box.x + box.w * 0.7, labelBox.y, box.w * 0.3 - pad, labelBox.h}, small);
+    labelBox.w = box.w * 0.7 - pad;
   }
   if (!label.empty()) {
     STextLook look;
     look.bold = true;
     look.colour = text;
-    look.size = std::max(11.0, std::min(box.h * 0.52, 22.0));
+    look.size = style.labelSize > 0 ? style.labelSize : std::max(11.0, std::min(box.h * 0.52, 22.0));
     look.minSize = 11;
     look.align = style.leftLabel ? SAlign::Left : SAlign::Centre;
     look.shadow = !selected && !greyed;

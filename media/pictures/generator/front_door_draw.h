@@ -32,6 +32,7 @@ struct SButtonStyle {
   SColour colour = kRed;
   std::string sub;              // a second, smaller text at the right (list entries)
   bool leftLabel = false;       // the label at the left (list entries) instead of centred
+  double labelSize = 0;         // 0: from the height; a list gives all its entries one size
 };
 // A button exactly over box: rounded, 2 px ink outline, one-tone fill with a top highlight, label centred.
 void FrontButton(cairo_t* cr, const SBox& box, const std::string& label, const SButtonStyle& style);

@@ -3,7 +3,7 @@
 // white input fields. Rectangles are screen pixels, edges included, less origin=x,y.
 //   ground=desk|paper title= band=N sheet=l,t,r,b heading=l,t,r,b:T text=l,t,r,b:T small=l,t,r,b:T
 //   tab=l,t,r,b:L tab-on=l,t,r,b:L button=l,t,r,b:L button-colour= entry=l,t,r,b:Label|Sub
-//   entry-colour= field=l,t,r,b rule=l,t,r,b frame=1 (an ink edge round the picture)
+//   entry-colour= entry-size= field=l,t,r,b rule=l,t,r,b frame=1 (an ink edge round the picture)
 #include "media/pictures/generator/front_door_draw.h"
 #include "media/pictures/generator/picture_kind.h"
 
@@ -62,6 +62,7 @@ void DrawFrontendPage(cairo_t* cr, const SPictureSpec& pic) {
   SButtonStyle entryStyle;
   entryStyle.colour = SpecColour(pic, "entry-colour", kDesk.Lighter(0.1));
   entryStyle.leftLabel = true;
+  entryStyle.labelSize = pic.GetNumber("entry-size", 0);
   for (const std::string& value : pic.GetAll("entry")) {
     if (!SplitBoxText(value, ox, oy, box, text)) continue;
     const size_t bar = text.find('|');
@@ -85,4 +86,4 @@ void DrawFrontendPage(cairo_t* cr, const SPictureSpec& pic) {
 
 RV_PICTURE_KIND("frontend-page", DrawFrontendPage,
                 "ground=desk|paper title= band= sheet= heading= text= small= tab= tab-on= button= button-colour= "
-                "entry=l,t,r,b:Label|Sub entry-colour= field= rule= frame=1");
+                "entry=l,t,r,b:Label|Sub entry-colour= entry-size= field= rule= frame=1");
