@@ -204,7 +204,7 @@ void SGameSelectScreen::StartChosenGame() {
       if (tutorial_ == 6) PrepareTutorialLeads();
       if (tutorial_ == 7) PrepareTutorialDubiousLeads();
       NameTutorialPapers(*game);
-      // Until the office is built the player stays here.
+      // A lesson names its own papers and starts in the office.
       GoTo(SDestination::Office);
       return;
     }

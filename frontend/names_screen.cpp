@@ -82,7 +82,7 @@ void SNamesScreen::AcceptNames() {
     rival->identity = identity;
     std::snprintf(rival->name, sizeof rival->name, "%s", gNewspaperNames[identity]);
   }
-  // Until the office is built the player stays here.
+  // The newsroom's music starts with the office (while there is none to open, the player stays here).
   if (GoTo(SDestination::Office)) PlayMusic(kMusicAmbientCues);
 }
 
