@@ -57,19 +57,19 @@ TEST_F(GameSelectTest, OkBuildsTheChosenGame) {
     uint32_t difficulty;
     int scenarioKind;  // -1: no scenario
     int lesson;        // -1: no tutorial
-    bool enterprise;
+    uint32_t enterpriseLevel;  // 0: no Enterprise game; else the level reached earlier in the run
   };
   const Case cases[] = {
-      {"enterprise at hard", 2, {{Step::Difficulty, 2}}, kModeEnterprise, 3, -1, -1, true},
-      {"enterprise as opened", 1, {}, kModeEnterprise, 1, -1, -1, true},
+      {"enterprise at hard", 2, {{Step::Difficulty, 2}}, kModeEnterprise, 3, -1, -1, 1},
+      {"enterprise as opened, after a third level reached", 1, {}, kModeEnterprise, 1, -1, -1, 3},
       {"free play at easy", 2, {{Step::Tab, SGameSelectScreen::kTabFreePlay}, {Step::Difficulty, 0}}, kModeFreePlay, 1,
-       -1, -1, false},
+       -1, -1, 0},
       {"free play at hard", 2, {{Step::Tab, SGameSelectScreen::kTabFreePlay}, {Step::Difficulty, 2}}, kModeFreePlay, 3,
-       -1, -1, false},
+       -1, -1, 0},
       {"scenario right after opening the tab", 3, {{Step::Tab, SGameSelectScreen::kTabScenarios}}, kModeScenario, 2, 0,
-       -1, false},
+       -1, 0},
       {"scenario 4", 1, {{Step::Tab, SGameSelectScreen::kTabScenarios}, {Step::Entry, 3}}, kModeScenario, 2, 3, -1,
-       false},
+       0},
       {"scenario 8 after hard on enterprise",
        2,
        {{Step::Difficulty, 2}, {Step::Tab, SGameSelectScreen::kTabScenarios}, {Step::Entry, 7}},
@@ -77,9 +77,9 @@ TEST_F(GameSelectTest, OkBuildsTheChosenGame) {
        1,
        7,
        -1,
-       false},
+       0},
       {"tutorial right after opening the tab", 2, {{Step::Tab, SGameSelectScreen::kTabTutorials}}, kModeTutorial, 2,
-       -1, 0, false},
+       -1, 0, 0},
       {"tutorial 8 after easy on enterprise",
        2,
        {{Step::Difficulty, 0}, {Step::Tab, SGameSelectScreen::kTabTutorials}, {Step::Entry, 7}},
@@ -87,13 +87,14 @@ TEST_F(GameSelectTest, OkBuildsTheChosenGame) {
        1,
        -1,
        7,
-       false},
+       0},
       {"tutorial 5 (a prepared lesson)", 2, {{Step::Tab, SGameSelectScreen::kTabTutorials}, {Step::Entry, 4}},
-       kModeTutorial, 2, -1, 4, false},
+       kModeTutorial, 2, -1, 4, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gDifficulty = c.difficultyBefore;
+    gEnterpriseLevel = c.enterpriseLevel ? c.enterpriseLevel : 1;
     Show(SDestination::GameSelect, -1);
     for (const Step& step : c.steps) Do(step);
     const SGame* before = gGame;
@@ -110,9 +111,10 @@ TEST_F(GameSelectTest, OkBuildsTheChosenGame) {
       std::unique_ptr<SScenario> expected(CreateScenario(c.scenarioKind));
       EXPECT_EQ(game->modeObject->type, expected->type);
       gGameMode = kModeScenario;
-    } else if (c.enterprise) {
+    } else if (c.enterpriseLevel) {
       ASSERT_NE(game->modeObject, nullptr);
-      EXPECT_EQ(game->modeObject->type, kEnterpriseType);
+      ASSERT_EQ(game->modeObject->type, kEnterpriseType);
+      EXPECT_EQ(static_cast<const SEnterprise*>(game->modeObject)->level, c.enterpriseLevel);
     } else if (c.lesson < 0) {
       EXPECT_EQ(game->modeObject, nullptr);
     }
@@ -140,6 +142,7 @@ TEST_F(GameSelectTest, OkBuildsTheChosenGame) {
       EXPECT_NE(HeadAs<SNamesScreen>(), nullptr) << "the names screen did not follow";
     }
   }
+  gEnterpriseLevel = 1;
 }
 
 TEST_F(GameSelectTest, TheSelectionsSurviveTabSwitchesAndBackReturnsToTheMenu) {
