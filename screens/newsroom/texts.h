@@ -69,15 +69,7 @@ inline constexpr const char* kLeadSortLabels[10] = {
     " Sort by Truth % ",     " Sort by Difficulty ",
 };
 inline constexpr const char* kPageLabel = "Page %i of %i";
-// A photo's own figures.
-inline constexpr const char* kPhotoHover = " A: %i B: %i C: %i D: %i T: %i%% ";
-// Status hover texts by lead state; none for a fading lead.
-inline constexpr const char* kStatusHover[6] = {" Researched ", " New ", nullptr, " Last Turn ",
-                                                " Researched / Last Turn ", " Expired "};
-// Difficulty words by start difficulty 0..10; none outside 1..10.
-inline constexpr const char* kDifficultyHover[11] = {nullptr,  " Very Easy ", " Very Easy ", " Easy ",
-                                                     " Easy ", " Average ",   " Average ",   " Hard ",
-                                                     " Hard ", " Very Hard ", " Very Hard "};
+
 }  // namespace investigation_texts
 
 
