@@ -373,8 +373,9 @@ void RestoreRiskEventAfterLoad() {
     gRiskEventPicture = row.questionPicture;
     return;
   }
+  // An answer on file is not applied yet: the office applies it while it shows the outcome, and its OK
+  // clears the state before the player can reach a save again. So it is applied once, after the load.
   const int outcome = int(gRiskEventState) - 1;
-  gRiskEventAnswered = 1;
   gRiskEventPicture = OutcomePicture(row, outcome);
   const int size = gGame && gGame->player ? int(gGame->player->sizeLevel) : 1;
   gRiskEventAmount = OutcomeAmount(kEffects[gRiskEventIndex][outcome], size);

@@ -33,9 +33,10 @@ void FormatRiskEventText(char* buffer, size_t size);
 void ResolveRiskEvent(int outcome);
 // Back to no event, as a new or loaded game starts.
 void ResetRiskEventGlobals();
-// After loading a game with gRiskEventIndex and gRiskEventState read back: an answer on file was applied
-// before the game was saved, so it counts as applied (never applied twice), and its picture and amount are
-// rebuilt for the text (the lead it acted on is not on file: its text is the one without a lead).
+// After loading a game with gRiskEventIndex and gRiskEventState read back: an answer on file has not been
+// applied (the office applies it while showing the outcome and clears the state at its OK, and saving is
+// out of reach meanwhile), so it stays unapplied and the next office applies it once. The picture and the
+// amount are rebuilt for the text until then.
 void RestoreRiskEventAfterLoad();
 
 struct SRiskEventRow {

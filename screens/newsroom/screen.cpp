@@ -123,7 +123,9 @@ void SScreen::CheckTutorial() {
       LeaveTutorial();
       leaving = 1;
     }
-  } else if (result != 0) {
+  } else if (result != 0 && !leaving) {
+    // A screen on its way out queues no box: it would open over the next screen with this one's step. The
+    // step stays pending for the next screen that answers it.
     Queue(SDestination::TutorialBox, screenId);
   }
 }
@@ -210,7 +212,7 @@ void SScreen::DrawHudRollovers() {
   }
 }
 
-void SScreen::RunHudBar() {
+void SScreen::RunHudBar(bool idleQuestionInTutorials) {
   if (gCheatDialogOpen) return;
   static constexpr SHudButton kTooltipOrder[] = {kHudOptions,   kHudObjectives, kHudArchives,  kHudInvestigation,
                                                  kHudStaff,     kHudReports,    kHudTrophyCase, kHudShopping,
@@ -234,7 +236,7 @@ void SScreen::RunHudBar() {
       hud.endTurnBoxOpen = 1;
       box.boxSprite = ReplaceSprite(box.boxSprite, "db end turn", 246, 196);
       box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
-    } else if (!InTutorial() && IsAnyPlayerStaffIdle()) {
+    } else if ((idleQuestionInTutorials || !InTutorial()) && IsAnyPlayerStaffIdle()) {
       gModalCapture = 1;
       hud.unassignedBoxOpen = 1;
     } else {

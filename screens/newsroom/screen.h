@@ -149,7 +149,8 @@ class SScreen : public SNode {
 
  protected:
   // The HUD bar's tooltips and buttons and the next-turn flow; HUD screens call it from HandleHudInput.
-  void RunHudBar();
+  // The idle-staff question is asked outside tutorials, and in tutorials too when idleQuestionInTutorials.
+  void RunHudBar(bool idleQuestionInTutorials = false);
   // Ends the turn: the day advances and the leads turn results follow.
   void EndTurn();
   // The tutorial check of Start and Run.

@@ -10,19 +10,46 @@ namespace hud_texts {
 
 // Office and its risk-event box.
 namespace office_texts {
-
+// Room tooltips, by room.
+inline constexpr const char* kRoomTooltips[10] = {
+    " Buy upgrades and new equipment ",
+    " Hire and fire staff ",
+    " View your current lawsuits ",
+    " Buy freelance leads ",
+    " See financial information ",
+    " Perform espionage and sabotage on your competitors ",
+    " Investigate leads ",
+    " Upgrade your office and paper ",
+    " See trophies you have won ",
+    " View old issues of your tabloid ",
+};
 }  // namespace office_texts
 
 
 // Lead lists and lead cards.
 namespace lead_card_texts {
-
+// Hover texts of the status icon, by lead state (none for a fading lead).
+inline constexpr const char* kStatusResearched = " Researched ";
+inline constexpr const char* kStatusNew = " New ";
+inline constexpr const char* kStatusLastTurn = " Last Turn ";
+inline constexpr const char* kStatusResearchedLastTurn = " Researched / Last Turn ";
+inline constexpr const char* kStatusExpired = " Expired ";
+// Hover texts over the difficulty column.
+inline constexpr const char* kVeryEasy = " Very Easy ";
+inline constexpr const char* kEasy = " Easy ";
+inline constexpr const char* kAverage = " Average ";
+inline constexpr const char* kHard = " Hard ";
+inline constexpr const char* kVeryHard = " Very Hard ";
+// A photo's own figures, over its thumbnail.
+inline constexpr const char* kPhotoFigures = " A: %i B: %i C: %i D: %i T: %i%% ";
 }  // namespace lead_card_texts
 
 
 // Leads turn results and the photo disposal box.
 namespace leads_turn_texts {
-
+inline constexpr const char* kResearchStatus = "Research Status:    A     B     C     D     %";
+inline constexpr const char* kNewPhoto = "New Photo Generated!";
+inline constexpr const char* kPageOf = "Page %i of %i";
 }  // namespace leads_turn_texts
 
 

@@ -220,12 +220,16 @@ TEST_F(GameTest, RandomEventsThatPickStaffAreSafeWithEmptyLists) {
   EXPECT_EQ(std::string(game->randomEvent.text).find("quits"), std::string::npos);
 }
 
-TEST_F(RiskEventTest, AnAnswerOnFileIsNotAppliedAgain) {
+TEST_F(RiskEventTest, AnAnswerOnFileIsAppliedOnceAfterTheLoad) {
+  // An answer is applied only by the office that shows its outcome, and that office's OK returns the
+  // state to 0 before anything can be saved: an answer on file has not been applied yet.
   game->player->sizeLevel = 2;
   game->player->money = 0;
-  Answer(7, 1);
-  EXPECT_EQ(game->player->money, 15000);
+  gRiskEventIndex = 7;
+  gRiskEventState = 2;
   RestoreRiskEventAfterLoad();  // as a load leaves it: index 7, state 2
+  EXPECT_EQ(gRiskEventAnswered, 0);
+  ResolveRiskEvent(1);
   ResolveRiskEvent(1);
   EXPECT_EQ(game->player->money, 15000);
   char text[kRiskEventTextSize];

@@ -175,6 +175,33 @@ TEST_F(ScreenBaseTest, LeavingScreenEndsInTheSameRunAndItsSuccessorStartsNextFra
   EXPECT_TRUE(second->Has(Started));
 }
 
+// A tutorial box that only marks where it was queued.
+class STestTutorialBox : public SScreen {};
+
+TEST_F(ScreenBaseTest, AScreenOnItsWayOutQueuesNoTutorialBox) {
+  NewGame(3, 0);  // lesson 0 opens with a step that waits for the office's screen id, 0
+  SetScreenMaker(SDestination::TutorialBox, [](int) -> SScreen* { return new STestTutorialBox; });
+  STestHudScreen* screen = ShowHud();
+  screen->screenId = 99;
+  Frame();
+  EXPECT_EQ(QueuedAs<STestTutorialBox>(), nullptr);
+  // Leaving in this frame: the step stays for the next screen that answers it.
+  screen->screenId = 0;
+  auto* next = new STestHudScreen;
+  next->screenId = 99;
+  screen->GoTo(next);
+  Frame();
+  EXPECT_TRUE(screen->HasEnded());
+  EXPECT_EQ(QueuedAs<STestTutorialBox>(), nullptr);
+  // A screen that stays gets its box.
+  Frame();
+  next->screenId = 0;
+  Frame();
+  EXPECT_NE(QueuedAs<STestTutorialBox>(), nullptr);
+  SetScreenMaker(SDestination::TutorialBox, nullptr);
+  RegisterAllScreens();
+}
+
 TEST_F(ScreenBaseTest, GoingWhereNoScreenIsBuiltLeavesThePlayerWhereHeIs) {
   NewGame();
   STestHudScreen* screen = ShowHud();

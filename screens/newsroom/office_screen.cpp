@@ -1,0 +1,268 @@
+// The office screen: rooms with their rollovers and tooltips, the day's notices, and the HUD bar.
+#include "screens/newsroom/office_screen.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/bitmap_manager.h"
+#include "engine/frame_animation.h"
+#include "engine/input.h"
+#include "engine/sound_names.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "model/enterprise.h"
+#include "model/game.h"
+#include "model/randomness.h"
+#include "model/risk_event.h"
+#include "model/scenario.h"
+#include "model/tutorial.h"
+#include "screens/newsroom/texts.h"
+
+uint8_t gOfficeRolloversPinned = 0;
+
+namespace {
+
+constexpr const char* kEnterpriseBoxes[3] = {RV_BITMAP("db enterprise 1"), RV_BITMAP("db enterprise 2"),
+                                             RV_BITMAP("db enterprise 3")};
+
+// The pictures of the risk events, named by the model's event table.
+[[maybe_unused]] constexpr const char* kRiskPictures[] = {
+    RV_BITMAP("risk alien"),       RV_BITMAP("risk angry celebrity"), RV_BITMAP("risk bomb"),
+    RV_BITMAP("risk briefcase"),   RV_BITMAP("risk chair"),           RV_BITMAP("risk confused pen"),
+    RV_BITMAP("risk crumpled paper"), RV_BITMAP("risk envelope"),     RV_BITMAP("risk frowny"),
+    RV_BITMAP("risk granny cane"), RV_BITMAP("risk granny cuffs"),    RV_BITMAP("risk money bag"),
+    RV_BITMAP("risk newspaper"),   RV_BITMAP("risk no trespassing"),  RV_BITMAP("risk phone"),
+    RV_BITMAP("risk photos"),      RV_BITMAP("risk politician"),      RV_BITMAP("risk shovel and dirt"),
+    RV_BITMAP("risk sleeping pen"), RV_BITMAP("risk smiley"),         RV_BITMAP("risk whisper"),
+    RV_BITMAP("risk wilson")};
+
+bool Hovered(const SRect& rect) { return gInputActive && IsMouseInRect(&rect, false); }
+
+void DrawIf(SSprite* sprite) {
+  if (sprite) sprite->Draw();
+}
+
+}  // namespace
+
+SOfficeScreen::SOfficeScreen() {
+  screenId = 0;
+  box.yesRect = Layout::kEventNoRect;
+  box.noRect = Layout::kEventYesRect;
+  SGame* game = GetGame();
+  if (game->eventPending && game->weekEnded) game->randomEvent.Trigger();
+  if (!gOfficeRolloversPinned) {
+    SBitmapManager* cache = GetBitmapManager();
+    for (int i = 0; i < kOfficeRolloverCount; ++i)
+      cache->PinBitmapsPermanently(gOfficeRolloverFrames[i], gOfficeRolloverFrameCounts[i]);
+    gOfficeRolloversPinned = 1;
+  }
+}
+
+SOfficeScreen::~SOfficeScreen() {
+  if (!HasEnded() && Has(Started)) gOfficeShown = 0;
+  ReleaseOwnSprites();
+}
+
+void SOfficeScreen::ReleaseOwnSprites() {
+  FreeSprite(helpCloseSprite);
+  FreeSprite(helpCloseRollSprite);
+  FreeSprite(levelOkRollSprite);
+  FreeSprite(briefingBoxSprite);
+  FreeSprite(yesRollSprite);
+  FreeSprite(noRollSprite);
+  FreeSprite(okRollSprite);
+  FreeSprite(eventBoxSprite);
+  FreeSprite(eventQuestionBoxSprite);
+  FreeSprite(riskPictureSprite);
+  riskPictureName = nullptr;
+}
+
+void SOfficeScreen::Start() {
+  SHudScreen::Start();
+  ReleaseOwnSprites();
+  helpCloseSprite = CreateSprite("help close button", 456, 343);
+  helpCloseRollSprite = CreateSprite("help close button roll", 454, 341);
+  yesRollSprite = CreateSprite("db yes button roll", 426, 378);
+  noRollSprite = CreateSprite("db no button roll", 499, 378);
+  okRollSprite = CreateSprite("db ok 1 button roll", 499, 378);
+  background = ReplaceSprite(background, "Office Management main room", 0, 0);
+  briefingBoxSprite = CreateSprite("tutorial box", 246, 146);
+  SGame* game = GetGame();
+  if (game->modeObject && gGameMode == kModeEnterprise) {
+    levelOkRollSprite = CreateSprite("db ok 1 button roll", 507, 403);
+    boxCloseRect = Layout::kLevelOkRect;
+    FreeSprite(briefingBoxSprite);
+    uint32_t level = 1;
+    if (const auto* enterprise = dynamic_cast<const SEnterprise*>(game->modeObject)) level = enterprise->level;
+    if (level < 1 || level > 3) level = 1;
+    briefingBoxSprite = CreateSprite(kEnterpriseBoxes[level - 1], 204, 145);
+  }
+  eventBoxSprite = CreateSprite("db event", 246, 196);
+  eventQuestionBoxSprite = CreateSprite("db event yesno", 246, 196);
+  gOfficeShown = 1;
+}
+
+void SOfficeScreen::End() {
+  if (HasEnded()) return;
+  gOfficeShown = 0;
+  ReleaseOwnSprites();
+  // The rollover animations are children: SNode::End ends them, and each lowers its room's state here.
+  SHudScreen::End();
+}
+
+void SOfficeScreen::Run(double dt) {
+  // A rollover that started late (it waited in the queue of children) cleared the capture of an open box.
+  if (hud.endTurnBoxOpen || hud.unassignedBoxOpen) gModalCapture = 1;
+  SGame* game = GetGame();
+  DrawIf(background);
+  if (!leaving) {
+    DrawHudRollovers();
+    DrawHudStatus();
+  }
+  if (game->eventPending && !leaving) {
+    HandleEventDialog();
+  } else if (game->scenarioBriefingPending && !leaving) {
+    HandleBriefingBox();
+  } else if (game->enterpriseBriefingPending && !leaving) {
+    HandleEnterpriseLevelBox();
+  } else {
+    for (int room = 0; room < kRoomCount; ++room) AnimateRoomRollover(room, Layout::kRoomRects[room]);
+    if (gInputActive) {
+      for (OfficeRoom room : Layout::kClickOrder) {
+        if (WasRectClicked(0, &Layout::kRoomRects[room], false, kSfxSwitch)) GoTo(Layout::kRoomTargets[room]);
+      }
+    }
+    HandleHudInput();
+  }
+  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
+  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  SHudScreen::Run(dt);
+}
+
+void SOfficeScreen::Update(int mask, double dt) {
+  SNode::Update(mask, dt);
+  // Not over a dialog that runs behind the office in the queue, and not once the office has gone.
+  if (!Has(Started) || HasEnded() || leaving || gCheatDialogOpen || gTutorialBoxOpen) return;
+  const SGame* game = GetGame();
+  if (game->eventPending || game->scenarioBriefingPending || game->enterpriseBriefingPending) return;
+  for (int room = 0; room < kRoomCount; ++room)
+    ShowTooltip(Layout::kRoomRects[room], 0, office_texts::kRoomTooltips[room]);
+}
+
+void SOfficeScreen::StartRoomAnimation(int room, int animation, bool loop) {
+  auto* node = new SFrameAnimation(gOfficeRolloverFrames[animation], gOfficeRolloverPositions[animation],
+                                   gOfficeRolloverFrameTimes[animation], &roomStates[room], loop,
+                                   gOfficeRolloverFrameCounts[animation]);
+  roomAnimations[room] = node;
+  AddChild(node);
+}
+
+void SOfficeScreen::AnimateRoomRollover(int room, const SRect& rect) {
+  if (room < 0 || room >= kRoomCount) return;
+  const bool hovered = gInputActive && !gModalCapture && IsMouseInRect(&rect, false);
+  int& state = roomStates[room];
+  switch (state) {
+    case kRolloverIdle:
+      if (hovered) {
+        state = kRolloverEntering;
+        StartRoomAnimation(room, 3 * room, false);
+      }
+      break;
+    case kRolloverEntering:
+      if (!hovered) {
+        if (roomAnimations[room]) roomAnimations[room]->End();  // lowers the state to entered
+        roomAnimations[room] = nullptr;
+        state = kRolloverIdle;
+      }
+      break;
+    case kRolloverEntered:
+      if (hovered) {
+        state = kRolloverHolding;
+        StartRoomAnimation(room, 3 * room + 1, true);
+      } else {
+        state = kRolloverExiting;
+        StartRoomAnimation(room, 3 * room + 2, false);
+      }
+      break;
+    case kRolloverHolding:
+      if (!hovered) {
+        if (roomAnimations[room]) roomAnimations[room]->End();  // lowers the state to exiting
+        StartRoomAnimation(room, 3 * room + 2, false);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SOfficeScreen::DrawRiskPicture() {
+  const char* name = gRiskEventPicture;
+  if (!name || !*name) {
+    FreeSprite(riskPictureSprite);
+    riskPictureName = nullptr;
+    return;
+  }
+  if (!riskPictureSprite || !riskPictureName || std::strcmp(riskPictureName, name) != 0) {
+    riskPictureSprite = ReplaceSprite(riskPictureSprite, name, Layout::kRiskPictureX, Layout::kRiskPictureY);
+    riskPictureName = name;
+  }
+  riskPictureSprite->Draw();
+}
+
+void SOfficeScreen::HandleEventDialog() {
+  SGame* game = GetGame();
+  if (game->publishingDue || game->weekEnded) {
+    DrawIf(eventBoxSprite);
+    const std::string text(game->randomEvent.text, strnlen(game->randomEvent.text, kRandomEventTextSize));
+    DrawTextInRect(text.c_str(), eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+    if (WasRectClicked(0, &Layout::kEventOkRect, false, kSfxSwitch)) game->eventPending = 0;
+    if (Hovered(Layout::kEventOkRect)) DrawIf(okRollSprite);
+    return;
+  }
+  char text[kRiskEventTextSize];
+  if (gRiskEventState == 0) {
+    DrawIf(eventQuestionBoxSprite);
+    DrawRiskPicture();
+    FormatRiskEventText(text, sizeof text);
+    if (WasRectClicked(0, &Layout::kEventYesRect, false, kSfxSwitch)) {
+      game->eventPending = 0;
+      gRiskEventState = RandomBetween(1, 100) <= 50 ? 3 : 2;
+    } else if (WasRectClicked(0, &Layout::kEventNoRect, false, kSfxSwitch)) {
+      game->eventPending = 0;
+      gRiskEventState = 1;
+    }
+    if (Hovered(Layout::kEventYesRect)) DrawIf(yesRollSprite);
+    if (Hovered(Layout::kEventNoRect)) DrawIf(noRollSprite);
+    DrawTextInRect(text, eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+    return;
+  }
+  DrawIf(eventBoxSprite);
+  ResolveRiskEvent(int(gRiskEventState) - 1);
+  DrawRiskPicture();
+  FormatRiskEventText(text, sizeof text);
+  DrawTextInRect(text, eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+  if (WasRectClicked(0, &Layout::kEventOkRect, false, kSfxSwitch)) {
+    game->eventPending = 0;
+    gRiskEventState = 0;
+    gRiskEventAnswered = 0;
+  }
+  if (Hovered(Layout::kEventOkRect)) DrawIf(okRollSprite);
+}
+
+void SOfficeScreen::HandleBriefingBox() {
+  SGame* game = GetGame();
+  DrawIf(briefingBoxSprite);
+  DrawIf(helpCloseSprite);
+  if (Hovered(boxCloseRect)) DrawIf(helpCloseRollSprite);
+  if (game->modeObject)
+    DrawTextInRect(game->modeObject->introText.c_str(), briefingTextRect, DT_WORDBREAK, 1, 0,
+                   kTransparentBackground);
+  if (WasRectClicked(0, &boxCloseRect, false, kSfxSwitch)) game->scenarioBriefingPending = 0;
+}
+
+void SOfficeScreen::HandleEnterpriseLevelBox() {
+  SGame* game = GetGame();
+  DrawIf(briefingBoxSprite);
+  if (Hovered(boxCloseRect)) DrawIf(levelOkRollSprite);
+  if (WasRectClicked(0, &boxCloseRect, false, kSfxSwitch)) game->enterpriseBriefingPending = 0;
+}
