@@ -2,6 +2,7 @@
 #include "model/company.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -203,6 +204,9 @@ void SCompany::LoadCompany(SSaveReader& file, int companyIndex) {
   file.U8();
   identity = file.S32();
   price = file.F32();
+  // The cover price is 0 to 10 dollars; a damaged one becomes the starting price.
+  if (!std::isfinite(price)) price = 2.0f;
+  price = std::clamp(price, 0.0f, 10.0f);
   perception = file.S32();
   fame = file.S32();
   for (uint32_t& level : bestAwardLevels) level = file.U32();
