@@ -19,10 +19,9 @@
 #include "model/player_stories.h"
 #include "model/staff_member.h"
 #include "screens/newsroom/lead_details_screen.h"
-#include "screens/newsroom/lead_marks.h"
+#include "screens/newsroom/lead_card.h"
 #include "screens/newsroom/texts.h"
 
-using namespace lead_marks;
 
 int32_t gInvestigationTab = 0;
 const SLead* gInvestigationLastLead = nullptr;
@@ -201,11 +200,11 @@ void SInvestigationScreen::SetLeadRowIcons() {
     const SLead* lead = leads[index];
     const int y = Layout::LeadY(r);
     FreeSprite(leadStatusIcons[r]);
-    if (const char* name = LeadStatusIconName(lead->state)) leadStatusIcons[r] = CreateSprite(name, 412, y);
+    if (const char* name = LeadStatusIcon(lead->state)) leadStatusIcons[r] = CreateSprite(name, 412, y);
     FreeSprite(leadStaffIcons[r]);
-    if (const char* name = LeadStaffIconName(*lead)) leadStaffIcons[r] = CreateSprite(name, 609, y);
+    if (const char* name = LeadStaffIcon(*lead)) leadStaffIcons[r] = CreateSprite(name, 609, y);
     FreeSprite(leadDifficultyIcons[r]);
-    if (const char* name = LeadDifficultyIconName(lead->startDifficulty, 0, 19))
+    if (const char* name = LeadDifficultyPicture(lead->startDifficulty, 0, 19))
       leadDifficultyIcons[r] = CreateSprite(name, 732, y);
   }
 }
@@ -469,8 +468,7 @@ void SInvestigationScreen::RunLeadPanel() {
     const SPhoto* photo = lead->photos[k].get();
     if (!photo) continue;
     char hover[96];
-    std::snprintf(hover, sizeof hover, texts::kPhotoHover, photo->ratingA, photo->ratingB, photo->ratingC,
-                  photo->ratingD, photo->truth);
+    FormatPhotoFigures(*photo, hover, sizeof hover);
     ShowTooltip(Layout::kPhotoSlot[k], -12, hover);
   }
 
@@ -515,7 +513,7 @@ void SInvestigationScreen::RunLeadRows() {
       selectedPhoto = lead->SelectedPhoto();
       PlaceSelectionMarker();
     }
-    if (lead->state != kLeadFading) ShowTooltip(statusHover[r], 0, LeadStatusWord(lead->state));
+    if (lead->state != kLeadFading) ShowTooltip(statusHover[r], 0, LeadStatusText(lead->state));
 
     if (!leaving && WasRectClicked(0, &kDiscardButton.rect, false, kDiscardButton.sound) && selectedLead) {
       if (GetOptions()->switches[kSwitchDiscardLead] == 1)

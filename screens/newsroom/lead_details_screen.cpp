@@ -21,10 +21,9 @@
 #include "model/staff_member.h"
 #include "model/tutorial.h"
 #include "screens/newsroom/investigation_screen.h"
-#include "screens/newsroom/lead_marks.h"
+#include "screens/newsroom/lead_card.h"
 #include "screens/newsroom/texts.h"
 
-using namespace lead_marks;
 
 namespace {
 
@@ -101,8 +100,10 @@ void SLeadDetailsBase::Start() {
     }
   }
   if (lead) {
-    if (const char* name = LeadStatusIconName(lead->state)) stateIcon = CreateSprite(name, 611, 72);
-    if (const char* name = LeadDifficultyIconName(lead->startDifficulty, 1, 10))
+    // The details show the blank icon of a fading lead too (the lists leave it out).
+    const char* state = lead->state == kLeadFading ? RV_BITMAP("new lead blank icon") : LeadStatusIcon(lead->state);
+    if (state) stateIcon = CreateSprite(state, 611, 72);
+    if (const char* name = LeadDifficultyPicture(lead->startDifficulty, 1, 10))
       difficultyIcon = CreateSprite(name, hasHud ? 733 : 736, 72);
   }
   randomRollover = CreateSprite(kRandomButton.roll, kRandomButton.rollX, kRandomButton.rollY);
@@ -262,8 +263,7 @@ void SLeadDetailsBase::Run(double dt) {
       const SPhoto* photo = lead->photos[i].get();
       if (!photo) continue;
       char hover[96];
-      std::snprintf(hover, sizeof hover, investigation_texts::kPhotoHover, photo->ratingA, photo->ratingB,
-                    photo->ratingC, photo->ratingD, photo->truth);
+      FormatPhotoFigures(*photo, hover, sizeof hover);
       ShowTooltip(Layout::kPhotoSlot[i], -12, hover);
     }
   }
@@ -402,7 +402,7 @@ void SLeadDetailsBase::DrawLeadStatus() {
   DrawTextInRect(lead->GetHeadline(), headlineBox, DT_WORDBREAK | DT_VCENTER | DT_WORD_ELLIPSIS, 2, 0,
                  kTransparentBackground);
   if (stateIcon) stateIcon->Draw();
-  if (lead->state != kLeadFading) ShowTooltip(Layout::kStateIcon, 0, LeadStatusWord(lead->state));
+  if (lead->state != kLeadFading) ShowTooltip(Layout::kStateIcon, 0, LeadStatusText(lead->state));
 }
 
 void SLeadDetailsBase::DrawPhotoRatings() {

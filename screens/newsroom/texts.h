@@ -69,15 +69,7 @@ inline constexpr const char* kLeadSortLabels[10] = {
     " Sort by Truth % ",     " Sort by Difficulty ",
 };
 inline constexpr const char* kPageLabel = "Page %i of %i";
-// A photo's own figures.
-inline constexpr const char* kPhotoHover = " A: %i B: %i C: %i D: %i T: %i%% ";
-// Status hover texts by lead state; none for a fading lead.
-inline constexpr const char* kStatusHover[6] = {" Researched ", " New ", nullptr, " Last Turn ",
-                                                " Researched / Last Turn ", " Expired "};
-// Difficulty words by start difficulty 0..10; none outside 1..10.
-inline constexpr const char* kDifficultyHover[11] = {nullptr,  " Very Easy ", " Very Easy ", " Easy ",
-                                                     " Easy ", " Average ",   " Average ",   " Hard ",
-                                                     " Hard ", " Very Hard ", " Very Hard "};
+
 }  // namespace investigation_texts
 
 
@@ -104,25 +96,43 @@ inline constexpr const char* kWordCategoryNames[kWordCategoryCount] = {
 
 // Paper assembly, publishing and issue assembly.
 namespace assembly_texts {
-
+inline constexpr const char* kSortLabels[8] = {
+    " Sort by Lead Status ",  " Sort by Lead Name ", " Sort by Amusement ", " Sort by Believability ",
+    " Sort by Credibility ",  " Sort by Drama ",     " Sort by Truth % ",   " Sort by Difficulty "};
+// By lead state 0..5; none for a fading lead.
+inline constexpr const char* kStatusTexts[6] = {" Researched ", " New ", nullptr, " Last Turn ",
+                                                " Researched / Last Turn ", " Expired "};
+inline constexpr const char* kPageOfPages = "Page %i of %i";
 }  // namespace assembly_texts
 
 
 // Newsstand.
 namespace newsstand_texts {
-
+inline constexpr const char* kPrice = "$%.2f";
+inline constexpr const char* kIncome = "$%s";
 }  // namespace newsstand_texts
 
 
 // Publishing results.
 namespace publishing_results_texts {
-
+inline constexpr const char* kCaseWon = "You won the case involving \"%s\"!";
+inline constexpr const char* kCaseLost = "You lost $%i over the case involving \"%s\".";
+inline constexpr const char* kPageOfPages = "Page %i of %i";
 }  // namespace publishing_results_texts
 
 
 // Bankruptcy notices and game over.
 namespace notice_texts {
-
+inline constexpr const char* kLastChance =
+    "This is your last chance.  If you don't make some money by the end of this publishing turn, you will lose "
+    "the game.";
+inline constexpr const char* kTurnsLeft =
+    "If you don't pull your company's finances out of the negative in %i turn(s), you will go bankrupt.";
+inline constexpr const char* kRankTitles[11] = {
+    "Typing Monkey - Abysmal", "Swamp Dweller - Horrible", "Plinkorb Weskr - Bad",  "UFO Chaser - Shoddy",
+    "Celebrity Stalker - Mediocre", "Penguin Herder - Decent", "Talk of the Town - Good", "Gossip Guru - Great",
+    "Media Mogul - Awesome", "Rumorvale - Master", "Amazing Cheat!"};
+inline constexpr const char* kSizeWords[5] = {"Small", "Medium", "Large", "Huge", "Massive"};
 }  // namespace notice_texts
 
 

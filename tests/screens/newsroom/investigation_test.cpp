@@ -1,6 +1,6 @@
 // The investigation screen: paging and sorting of leads and staff, the staff actions with their model
-// effects and boxes, discarding leads, the photo panel, and a click-through from assigning staff to a
-// story written in the word game.
+// effects and boxes, discarding leads, the photo panel, and a click-through from the office to a story
+// written in the word game.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,8 @@
 #include "model/tutorial.h"
 #include "screens/newsroom/investigation_screen.h"
 #include "screens/newsroom/lead_details_screen.h"
+#include "screens/newsroom/leads_turn_results_screen.h"
+#include "screens/newsroom/office_screen.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -133,6 +135,28 @@ TEST_F(InvestigationTest, HeadersShareOneDirectionThatEveryClickFlips) {
   ClickRect(difficulty);
   EXPECT_EQ(player->leads.back(), easy);  // descending again
   EXPECT_EQ(screen->SelectedLead(), player->leads.front());
+}
+
+TEST_F(InvestigationTest, HeadersShowTheTooltipOfTheirOwnKey) {
+  AddLead(5);
+  AddStaff(kReporter);
+  ShowScreen();
+  const struct {
+    SRect rect;
+    const char* text;
+  } cases[] = {
+      {{248, 39, 290, 56}, " Sort by Pay Per Week "},
+      {{362, 39, 388, 56}, " Sort by Reporting / Photography Skill "},
+      {{578, 39, 605, 56}, " Sort by Number of Photos "},
+      {{607, 39, 634, 56}, " Sort by Assigned "},
+      {{706, 39, 732, 56}, " Sort by Truth % "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    MoveMouse(CentreX(c.rect), CentreY(c.rect));
+    Frames(90);
+    EXPECT_TRUE(FrameShows(c.text));
+  }
 }
 
 TEST_F(InvestigationTest, PayWithoutOrderSortsWithoutHarm) {
@@ -334,20 +358,26 @@ TEST_F(InvestigationTest, TheTutorialCountsManualAssignmentsOnly) {
   EXPECT_EQ(gTutorial->actionDone[6], 1);
 }
 
-// From the investigation to a written story: staff on a lead, a day of work, the word game, and the lead's
-// story and ratings in the model.
-TEST_F(InvestigationTest, ClickThroughFromStaffToAWrittenStory) {
+// From the office to a written story: staff on a lead, a day of work, the day's results, the word game,
+// and the lead's story and ratings in the model.
+TEST_F(InvestigationTest, ClickThroughFromTheOfficeToAWrittenStory) {
   SStaffMember* reporter = AddStaff(kReporter, 8);
   SStaffMember* photographer = AddStaff(kPhotographer, 8);
   SLead* lead = AddLead(4);
   lead->Generate(kPlayerIndex);
+  lead->userStoryIndex = -1;
   lead->photos.clear();
   lead->selectedPhoto = -1;
   lead->ratingA = lead->ratingB = lead->ratingC = lead->ratingD = 0;
   lead->state = kLeadNew;
   ASSERT_GT(lead->storyText.chosenWords.count, 0);
+  GetOptions()->switches[kSwitchLeadsTurnResults] = 1;
 
-  ShowScreen();
+  Show(SDestination::Office);
+  ASSERT_NE(HeadAs<SOfficeScreen>(), nullptr);
+  ClickRect(SHudLayout::kButtons[kHudInvestigation].rect);
+  Frame();
+  ASSERT_NE(HeadAs<SInvestigationScreen>(), nullptr);
   ClickRect(Layout::LeadRow(0));
   ClickRect(Layout::StaffButton(0));
   ClickRect(Layout::kPhotographersTab);
@@ -355,18 +385,25 @@ TEST_F(InvestigationTest, ClickThroughFromStaffToAWrittenStory) {
   EXPECT_EQ(reporter->lead, lead);
   EXPECT_EQ(photographer->lead, lead);
 
-  // The next day, through the HUD.
+  // The next day, through the HUD, and back to the office from the day's results.
   const uint32_t turn = game->turn;
   ClickRect(SHudLayout::kButtons[kHudNextTurn].rect);
-  Frames(2);
+  Frame();
   EXPECT_EQ(game->turn, turn + 1);
   EXPECT_GT(lead->ratingA + lead->ratingB + lead->ratingC + lead->ratingD, 0);
   EXPECT_EQ(lead->state, kLeadExamined);
+  for (int i = 0; i < 5 && !HeadAs<SOfficeScreen>(); ++i) {
+    if (HeadAs<SLeadsTurnResultsScreen>()) ClickRect(SLeadsTurnResultsScreen::Layout::kOkRect);
+    Frame();
+  }
+  ASSERT_NE(HeadAs<SOfficeScreen>(), nullptr);
 
-  ShowScreen();
+  ClickRect(SHudLayout::kButtons[kHudInvestigation].rect);
+  Frame();
   ClickRect(Layout::kDetails);
   auto* details = HeadAs<SLeadDetailsScreen>();
   ASSERT_NE(details, nullptr);
+  ASSERT_EQ(details->Lead(), lead);
   ASSERT_TRUE(details->ShowsWordGame());
   ClickRect(SLeadDetailsBase::Layout::Word(0));
   ASSERT_TRUE(details->TypingWord());

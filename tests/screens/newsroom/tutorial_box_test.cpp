@@ -7,6 +7,7 @@
 
 #include "engine/input.h"
 #include "engine/text_entry.h"
+#include "frontend/game_select_screen.h"
 #include "frontend/in_game_menu.h"
 #include "frontend/load_screens.h"
 #include "frontend/save_screen.h"
@@ -83,7 +84,13 @@ TEST_F(TutorialBoxTest, EveryLessonWalksThroughItsStepsOnTheirScreens) {
     for (int step = 0; step < kTutorialStepsPerLesson; ++step) {
       const int kind = gTutorialStepKinds[lesson][step];
       if (kind == kStepEnd) {
-        EXPECT_EQ(FindTutorial()->CheckStep(owner), 3) << "lesson " << lesson;
+        // The screen under the closed box has seen the lesson end in its own check: the lesson is left
+        // and the game selection offers the next one.
+        const auto* select = QueuedAs<SGameSelectScreen>();
+        ASSERT_NE(select, nullptr) << "lesson " << lesson;
+        EXPECT_EQ(select->CurrentTab(), SGameSelectScreen::kTabTutorials);
+        EXPECT_EQ(select->SelectedTutorial(), (lesson + 1) % kTutorialLessonCount);
+        EXPECT_EQ(gTutorial, nullptr);
         break;
       }
       if (kind == kStepWaitScreen) {
