@@ -46,6 +46,7 @@ is() {
     desk) [ "$r" -lt 96 ] && [ "$g" -lt 112 ] && [ "$b" -lt 128 ] && [ "$b" -gt "$r" ] ;;
     blue) [ "$r" -lt 110 ] && [ "$g" -lt 140 ] && [ "$b" -gt 110 ] && [ "$b" -gt "$r" ] ;;
     cream) [ "$r" -gt 176 ] && [ "$g" -gt 168 ] && [ "$b" -gt 150 ] ;;
+    wood) [ "$r" -gt 80 ] && [ "$r" -gt $((b + 30)) ] && [ "$g" -gt "$b" ] ;;
   esac
 }
 screen_is() {
@@ -53,8 +54,9 @@ screen_is() {
     main-menu) is red 20 60 && is dark 10 135 && is cream 285 400 ;;
     game-select) is red 20 20 && is desk 20 300 && is cream 70 480 ;;
     names) is red 20 20 && is desk 20 300 && is desk 70 480 && is cream 180 300 ;;
-    in-game-menu) is red 20 20 && is desk 20 300 && is cream 236 300 && is blue 400 204 ;;
-    slots) is red 20 20 && is desk 20 300 && is cream 215 300 && is cream 400 224 && is dark 280 454 ;;
+    office) is red 20 20 && is wood 60 470 && is wood 740 470 ;;
+    in-game-menu) is red 20 20 && is desk 20 300 && is cream 236 300 && is blue 255 190 ;;
+    slots) is red 20 20 && is desk 20 300 && is cream 215 300 && is cream 300 238 && is dark 242 446 ;;
   esac
 }
 wait_for() {
@@ -83,9 +85,7 @@ wait_for names
 xdotool type --delay 80 "Xvfb Gazette"
 sleep 0.3
 click 602 427                     # OK: the office
-for _ in $(seq 1 50); do screen_is names || break; sleep 0.1; done
-screen_is names && fail "OK left the player on the names screen"
-sleep 1
+wait_for office
 
 click 35 544                      # the HUD's options button
 wait_for in-game-menu
@@ -99,7 +99,7 @@ sleep 1
 slot=$(find "$HOME" -name save5.dat | head -1)
 [ -n "$slot" ] || fail "no save5.dat was written"
 grep -qa "Xvfb save - " "$slot" || fail "save5.dat does not carry the typed description"
-echo "saved: $(head -c 40 "$slot" | tr -d '\000' | tail -c +5 | head -1)"
+echo "saved: $(tail -c +5 "$slot" | head -c 40 | tr -d '\000' | head -1)"
 
 click 489 457                     # Back
 wait_for in-game-menu
@@ -111,11 +111,11 @@ click 408 364                     # Load Game
 wait_for slots
 click 415 325                     # slot 5
 click 568 457                     # Select
-for _ in $(seq 1 50); do screen_is slots || break; sleep 0.1; done
-screen_is slots && fail "Select left the player on the load screen"
-screen_is main-menu && fail "the load went back to the main menu"
+wait_for office
 sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the game ended after the load"
+screen_is office || fail "the office went away after the load"
+click 35 544                      # the loaded game's menu names the paper saved
+wait_for in-game-menu
 echo "the saved game goes on"
 
 "$probe" close "$window"
