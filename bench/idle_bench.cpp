@@ -1,5 +1,5 @@
-// The cost of standing still: the real game on the SDL backend at the stand-in menu, whose picture does not
-// change from frame to frame. Reports the process's CPU time per second of wall time (1.0 is one core
+// The cost of standing still: the real game on the SDL backend at the main menu with no button under the
+// mouse, whose picture does not change from frame to frame. Reports the process's CPU time per second of wall time (1.0 is one core
 // kept busy). Needs a display: run it under a virtual X server (xvfb-run -a build/rv_bench
 // --benchmark_filter=Idle); without one it says so and reports nothing.
 #include <benchmark/benchmark.h>
@@ -8,7 +8,7 @@
 
 #include "engine/shell.h"
 #include "engine/splash_screen.h"
-#include "frontend/stand_in_menu.h"
+#include "frontend/game_hooks.h"
 #include "platform/core/program_folder.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -23,8 +23,7 @@ double Seconds(clockid_t clock) {
 void BM_IdleStaticScreen(benchmark::State& state) {
   SetProgramFolderForTests(RV_BUILD_DIR);
   SSdlPlatform backend;
-  SShellHooks hooks;
-  hooks.makeMainMenu = CreateMainMenu;
+  const SShellHooks hooks = MakeGameShellHooks();
   if (!StartGame(backend.platform, hooks)) {
     state.SkipWithError("the game cannot start here (no display?)");
     ResetShellForTests();

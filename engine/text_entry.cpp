@@ -52,7 +52,8 @@ void STextEntry::Run(double dt) {
     text[n] = '\0';
   }
 
-  DrawTextInRect(text, rect, DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
+  // Typed text is shown as typed: an ampersand is a character, not a mnemonic mark.
+  DrawTextInRect(text, rect, DT_LEFT | DT_TOP | DT_NOPREFIX, 1, 0, kTransparentBackground);
   elapsed += dt;
   if (caret && takesKeys) {
     SetTextStyle(1, 0, kTransparentBackground);

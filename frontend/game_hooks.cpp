@@ -5,7 +5,6 @@
 
 #include "engine/node.h"
 #include "frontend/register.h"
-#include "frontend/stand_in_menu.h"
 #include "model/game.h"
 #include "model/player_stories.h"
 #include "model/word_file.h"
@@ -26,10 +25,7 @@ void ReleaseGameModel() {
   ReleaseUserContent();
 }
 
-SNode* MakeMainMenu() {
-  if (SScreen* menu = MakeScreen(SDestination::MainMenu)) return menu;
-  return CreateMainMenu();
-}
+SNode* MakeMainMenu() { return MakeScreen(SDestination::MainMenu); }
 
 SNode* MakeCheatDialog() { return MakeScreen(SDestination::CheatDialog); }
 }  // namespace

@@ -1,5 +1,4 @@
-// Going back to the main menu from the menus around the game: the registered main menu, or the plain
-// stand-in while there is none.
+// Going back to the main menu from the menus around the game.
 #pragma once
 
 class SScreen;

@@ -10,13 +10,17 @@ namespace main_menu_texts {
 
 // Game selection.
 namespace game_select_texts {
-
+// The tutorial's own paper.
+inline constexpr const char* kTutorialCompany = "Tutorial Company";
 }  // namespace game_select_texts
 
 
 // Names screen.
 namespace names_texts {
-
+// The name field's prompt; accepted as the name when OK is pressed before any key.
+inline constexpr const char* kPrompt = "Company Name";
+// The masthead counter: the identity shown and the number of identities.
+inline constexpr const char* kImageCounter = "Image %i of %i";
 }  // namespace names_texts
 
 

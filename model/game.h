@@ -41,6 +41,10 @@ extern uint8_t gCheatUsed;
 // A fixed seed for replayable runs (the simulation and tests); 0 seeds each new game from the clock.
 extern uint32_t gGameSeed;
 
+// Counts the games built in this run: each game's serial tells it apart from a later game that happens to
+// reuse its address (screens that remember a lead across visits compare both).
+inline uint32_t gGamesBuilt = 0;
+
 class SGame : public SSerializable {
  public:
   // The default game (free play without a mode object).
@@ -53,6 +57,8 @@ class SGame : public SSerializable {
   SGame(const SGame&) = delete;
   SGame& operator=(const SGame&) = delete;
 
+  // This game's place in gGamesBuilt, never saved.
+  const uint32_t serial = ++gGamesBuilt;
   SScenario* modeObject = nullptr;
   uint8_t scenarioBriefingPending = 0;
   uint8_t enterpriseBriefingPending = 0;

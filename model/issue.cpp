@@ -2,6 +2,7 @@
 #include "model/issue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "model/game.h"
@@ -214,6 +215,9 @@ void SIssue::Load(SSaveReader& file, int companyIndex) {
   }
   price = file.F32();
   pages = file.U32();
+  // The page count indexes the issue's slots and the page tables: an issue has 2 to 10 pages.
+  pages = std::clamp<uint32_t>(pages, 2, 10);
+  if (!std::isfinite(price)) price = 0.0f;
   sales = file.S32();
   subscribers = file.S32();
   spare = file.U32();

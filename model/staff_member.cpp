@@ -2,6 +2,7 @@
 #include "model/staff_member.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -345,6 +346,8 @@ void SStaffMember::Load(SSaveReader& file, int companyIndex) {
   assigned = file.U8();
   requiredItems = file.U32();
   pay = file.F32();
+  // A damaged save must not bring a pay that has no order (the staff lists sort by it) or no sense.
+  if (!std::isfinite(pay) || pay < 0.0f) pay = 0.0f;
   skillA = file.S32();
   skillB = file.S32();
   skillC = file.S32();
@@ -403,7 +406,8 @@ int CompareStaffValues(const SStaffMember& a, const SStaffMember& b, int key) {
     case kStaffSortSkillC: return order(a.GetSkillC(), b.GetSkillC());
     case kStaffSortSkillD: return order(a.GetSkillD(), b.GetSkillD());
     case kStaffSortMainSkill: return order(a.GetMainSkill(), b.GetMainSkill());
-    case kStaffSortPay: return order(a.pay, b.pay);
+    // A pay without an order (not a number) counts as the lowest, so every list keeps a strict order.
+    case kStaffSortPay: return order(std::isnan(a.pay) ? -HUGE_VALF : a.pay, std::isnan(b.pay) ? -HUGE_VALF : b.pay);
     case kStaffSortAssigned: return order(a.assigned != 0, b.assigned != 0);
     case kStaffSortName: {
       // Byte by byte as unsigned characters up to the first zero: capitals before small letters.

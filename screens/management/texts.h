@@ -4,37 +4,64 @@
 
 // Staff management, hiring and firing.
 namespace staff_texts {
-
+inline constexpr const char* kSortTooltips[8] = {
+    " Sort Alphabetically ",   " Sort by Assigned ", " Sort by Pay Per Week ", " Sort by Amusement ",
+    " Sort by Believability ", " Sort by Credibility ", " Sort by Drama ",
+    " Sort by Reporting / Photography Skill "};
+inline constexpr const char* kPageFormat = "Page %i of %i";
+inline constexpr const char* kNoLead = "No lead assigned.";
+inline constexpr const char* kNoPrerequisites = "No prerequisites.";
+inline constexpr const char* kNeedsSuv = "To hire this person, you must own the SUV.";
+inline constexpr const char* kNeedsHelicopter = "To hire this person, you must own the Helicopter.";
+inline constexpr const char* kNeedsJet = "To hire this person, you must own the Private Jet.";
+inline constexpr const char* kNeedsMotorcycle = "To hire this person, you must own the Motorcycle.";
+inline constexpr const char* kNeedsSportsCar = "To hire this person, you must own the Sports Car.";
 }  // namespace staff_texts
 
 
 // Trophy case.
 namespace trophy_texts {
-
+inline constexpr const char* kTitleFormat = "%s - %s";
+inline constexpr const char* kLevelWords[3] = {"Bronze", "Silver", "Gold"};
+inline constexpr const char* kUnknownReward = "?";
 }  // namespace trophy_texts
 
 
 // Shop.
 namespace shop_texts {
-
+inline constexpr const char* kClickForDescription = "Click on any item for its description.";
+inline constexpr const char* kRequiredSizeFormat = "Required company size to buy this item: %i.";
+inline constexpr const char* kPurchased = "PURCHASED";
 }  // namespace shop_texts
 
 
 // Building expansion.
 namespace expansion_texts {
-
+inline constexpr const char* kSizeNames[5] = {"Small", "Medium", "Large", "Huge", "Massive"};
+inline constexpr const char* kNotApplicable = "N/A";
 }  // namespace expansion_texts
 
 
 // Reports.
 namespace reports_texts {
-
+inline constexpr const char* kNoDataYet = "No Data Yet";
+inline constexpr const char* kSeriesLabels[9][11] = {
+    {"$2m", "$1.8m", "$1.6m", "$1.4m", "$1.2m", "$1.0m", "$800k", "$600k", "$400k", "$200k", "$0"},
+    {"$200k", "$180k", "$160k", "$140k", "$120k", "$100k", "$80k", "$60k", "$40k", "$20k", "$0"},
+    {"$900k", "$800k", "$700k", "$600k", "$500k", "$400k", "$300k", "$200k", "$100k", "$0", "$-100k"},
+    {"500k", "450k", "400k", "350k", "300k", "250k", "200k", "150k", "100k", "50k", "0"},
+    {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "0"},
+    {"$9m", "$8m", "$7m", "$6m", "$5m", "$4m", "$3m", "$2m", "$1m", "$0", "$-1m"},
+    {"$500k", "$450k", "$400k", "$350k", "$300k", "$250k", "$200k", "$150k", "$100k", "$50k", "$0"},
+    {"$500k", "$450k", "$400k", "$350k", "$300k", "$250k", "$200k", "$150k", "$100k", "$50k", "$0"},
+    {"$500k", "$450k", "$400k", "$350k", "$300k", "$250k", "$200k", "$150k", "$100k", "$50k", "$0"},
+};
 }  // namespace reports_texts
 
 
 // Freelance reporter.
 namespace freelance_texts {
-
+inline constexpr const char* kHard = " Hard ";
 }  // namespace freelance_texts
 
 

@@ -56,36 +56,83 @@ inline constexpr const char* kPageOf = "Page %i of %i";
 // Investigation and its staff actions.
 namespace investigation_texts {
 
+// Staff header tooltips, in the order name, assigned, A, B, C, D, main skill, pay.
+inline constexpr const char* kStaffSortLabels[8] = {
+    " Sort Alphabetically ", " Sort by Assigned ",     " Sort by Amusement ",
+    " Sort by Believability ", " Sort by Credibility ", " Sort by Drama ",
+    " Sort by Reporting / Photography Skill ", " Sort by Pay Per Week ",
+};
+// Lead header tooltips, from left to right.
+inline constexpr const char* kLeadSortLabels[10] = {
+    " Sort by Lead Status ", " Sort by Lead Name ", " Sort by Number of Photos ", " Sort by Assigned ",
+    " Sort by Amusement ",   " Sort by Believability ", " Sort by Credibility ", " Sort by Drama ",
+    " Sort by Truth % ",     " Sort by Difficulty ",
+};
+inline constexpr const char* kPageLabel = "Page %i of %i";
+
 }  // namespace investigation_texts
 
 
 // Lead details and the story word game.
 namespace lead_details_texts {
 
+// The word categories by category number; entry 0 is empty.
+inline constexpr int kWordCategoryCount = 62;
+inline constexpr const char* kWordCategoryNames[kWordCategoryCount] = {
+    "",
+    "A Number", "Activity", "Adjective", "Adverb (-ly)", "Animal", "Animals", "Aquatic Animal",
+    "Article of Clothing", "Articles of Clothing", "Body Part", "Body Parts", "Building", "Buildings", "City",
+    "Color", "Country", "Dead Celebrity", "Electric Appliance", "Emotion", "Family Member", "Family Members",
+    "Female Celebrity", "Former President", "Furniture", "Furniture (Plural)", "Game", "Group of People",
+    "Historical Figure", "Last Name", "Length of Time", "Liquid", "Location", "Male Celebrity", "Man's Name",
+    "Movie", "Mythical Creature", "Mythical Creatures", "Nationality", "Natural Disaster", "Natural Disasters",
+    "Object", "Objects", "Organization", "Percentage", "Person's Name", "Planet", "Politician",
+    "Verb (Present)", "Profession", "Professions", "Room in House", "Season", "Sickness", "Store Name",
+    "Time Period", "TV Show", "Type of Food", "Types of Food", "Verb Ending in -ed", "Verb Ending in -ing",
+    "Woman's Name",
+};
 }  // namespace lead_details_texts
 
 
 // Paper assembly, publishing and issue assembly.
 namespace assembly_texts {
-
+inline constexpr const char* kSortLabels[8] = {
+    " Sort by Lead Status ",  " Sort by Lead Name ", " Sort by Amusement ", " Sort by Believability ",
+    " Sort by Credibility ",  " Sort by Drama ",     " Sort by Truth % ",   " Sort by Difficulty "};
+// By lead state 0..5; none for a fading lead.
+inline constexpr const char* kStatusTexts[6] = {" Researched ", " New ", nullptr, " Last Turn ",
+                                                " Researched / Last Turn ", " Expired "};
+inline constexpr const char* kPageOfPages = "Page %i of %i";
 }  // namespace assembly_texts
 
 
 // Newsstand.
 namespace newsstand_texts {
-
+inline constexpr const char* kPrice = "$%.2f";
+inline constexpr const char* kIncome = "$%s";
 }  // namespace newsstand_texts
 
 
 // Publishing results.
 namespace publishing_results_texts {
-
+inline constexpr const char* kCaseWon = "You won the case involving \"%s\"!";
+inline constexpr const char* kCaseLost = "You lost $%i over the case involving \"%s\".";
+inline constexpr const char* kPageOfPages = "Page %i of %i";
 }  // namespace publishing_results_texts
 
 
 // Bankruptcy notices and game over.
 namespace notice_texts {
-
+inline constexpr const char* kLastChance =
+    "This is your last chance.  If you don't make some money by the end of this publishing turn, you will lose "
+    "the game.";
+inline constexpr const char* kTurnsLeft =
+    "If you don't pull your company's finances out of the negative in %i turn(s), you will go bankrupt.";
+inline constexpr const char* kRankTitles[11] = {
+    "Typing Monkey - Abysmal", "Swamp Dweller - Horrible", "Plinkorb Weskr - Bad",  "UFO Chaser - Shoddy",
+    "Celebrity Stalker - Mediocre", "Penguin Herder - Decent", "Talk of the Town - Good", "Gossip Guru - Great",
+    "Media Mogul - Awesome", "Rumorvale - Master", "Amazing Cheat!"};
+inline constexpr const char* kSizeWords[5] = {"Small", "Medium", "Large", "Huge", "Massive"};
 }  // namespace notice_texts
 
 

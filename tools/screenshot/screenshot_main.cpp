@@ -16,6 +16,7 @@
 #include "frontend/game_hooks.h"
 #include "model/autoplay.h"
 #include "model/game.h"
+#include "model/publishing.h"
 #include "platform/core/program_folder.h"
 #include "platform/headless/headless_platform.h"
 #include "screens/newsroom/destinations.h"
@@ -32,7 +33,7 @@ struct SStep {
 void Usage() {
   std::fprintf(stderr,
                "usage: rv_screenshot --screen NAME --out FILE.png [--arg N] [--mode free|scenario|enterprise|tutorial]\n"
-               "       [--variant N] [--difficulty 1-3] [--seed N] [--weeks N] [--frames N]\n"
+               "       [--variant N] [--difficulty 1-3] [--seed N] [--weeks N] [--days N] [--publish] [--frames N]\n"
                "       [--hover X,Y] [--click X,Y] [--wait N] [--keep-home] [--list]\n"
                "Steps (--hover, --click, --wait) run in the order given, after the screen has started.\n");
 }
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
   SGameChoice choice;
   choice.seed = 7;
   int weeks = 0;
+  int days = 0;
+  bool publish = false;
   int frames = 30;
   bool keepHome = false;
   std::vector<SStep> steps;
@@ -83,6 +86,10 @@ int main(int argc, char** argv) {
       choice.seed = static_cast<uint32_t>(std::strtoul(next(), nullptr, 10));
     } else if (flag == "--weeks") {
       weeks = std::atoi(next());
+    } else if (flag == "--days") {
+      days = std::atoi(next());
+    } else if (flag == "--publish") {
+      publish = true;
     } else if (flag == "--frames") {
       frames = std::atoi(next());
     } else if (flag == "--hover" || flag == "--click") {
@@ -130,6 +137,9 @@ int main(int argc, char** argv) {
   StartChosenGame(choice);
   SAutoPlayer player;
   for (int week = 0; week < weeks; ++week) player.PlayWeek(*GetGame());
+  // Days after the weeks (5 reach the publishing step), then the publishing commit when asked.
+  for (int day = 0; day < days; ++day) GetGame()->AdvanceTurn();
+  if (publish) CommitPublish(*GetGame());
 
   SScreen* screen = MakeScreen(destination, argument);
   if (!screen) {

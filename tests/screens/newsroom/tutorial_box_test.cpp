@@ -7,6 +7,7 @@
 
 #include "engine/input.h"
 #include "engine/text_entry.h"
+#include "frontend/game_select_screen.h"
 #include "frontend/in_game_menu.h"
 #include "frontend/load_screens.h"
 #include "frontend/save_screen.h"
@@ -30,15 +31,22 @@ SDestination DestinationOfId(int id, bool* found) {
   *found = true;
   switch (id) {
     case 0: return SDestination::Office;
+    case 3: case 4: return SDestination::Staff;
+    case 6: case 7: return SDestination::Investigation;
     case 8: return SDestination::Archive;
-    case 11: return SDestination::Reports;
+    case 11: case 12: return SDestination::Reports;
     case 13: return SDestination::Freelance;
     case 14: return SDestination::Legal;
     case 17: return SDestination::PublicRelations;
     case 19: return SDestination::Shop;
     case 20: return SDestination::Expansion;
+    case 22: return SDestination::LeadDetails;
+    case 27: return SDestination::Newsstand;
     case 28: return SDestination::InGameMenu;
     case 30: return SDestination::ArchiveIssueViewer;
+    case 33: return SDestination::PaperAssembly;
+    case 34: return SDestination::LeadsTurnResults;
+    case 35: return SDestination::PublishingResults;
     default: *found = false; return SDestination::Count;
   }
 }
@@ -76,7 +84,13 @@ TEST_F(TutorialBoxTest, EveryLessonWalksThroughItsStepsOnTheirScreens) {
     for (int step = 0; step < kTutorialStepsPerLesson; ++step) {
       const int kind = gTutorialStepKinds[lesson][step];
       if (kind == kStepEnd) {
-        EXPECT_EQ(FindTutorial()->CheckStep(owner), 3) << "lesson " << lesson;
+        // The screen under the closed box has seen the lesson end in its own check: the lesson is left
+        // and the game selection offers the next one.
+        const auto* select = QueuedAs<SGameSelectScreen>();
+        ASSERT_NE(select, nullptr) << "lesson " << lesson;
+        EXPECT_EQ(select->CurrentTab(), SGameSelectScreen::kTabTutorials);
+        EXPECT_EQ(select->SelectedTutorial(), (lesson + 1) % kTutorialLessonCount);
+        EXPECT_EQ(gTutorial, nullptr);
         break;
       }
       if (kind == kStepWaitScreen) {

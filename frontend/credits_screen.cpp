@@ -1,0 +1,28 @@
+// The credits.
+#include "frontend/credits_screen.h"
+
+#include "engine/input.h"
+#include "engine/sound_names.h"
+#include "engine/sprite.h"
+
+void SCreditsScreen::Start() {
+  SScreen::Start();
+  background = ReplaceSprite(background, "credit screen", 0, 0);
+}
+
+void SCreditsScreen::Run(double dt) {
+  elapsed += dt;
+  if (Has(EndRequested)) {
+    End();
+    return;
+  }
+  if (background) background->Draw();
+  if (WasRectClicked(0, &Layout::kReturn, false, kSfxSwitch)) GoTo(SDestination::MainMenu);
+  if (leaving) End();
+}
+
+void SCreditsScreen::End() {
+  if (HasEnded()) return;
+  FreeSprite(background);
+  SScreen::End();
+}

@@ -1,0 +1,49 @@
+// The freelance reporter: the game's three freelance offers with headline, ratings, truth, difficulty mark
+// and price, each bought through the model, with the purchase box and its don't-ask square.
+#pragma once
+#include <cstdint>
+
+#include "screens/newsroom/screen.h"
+
+class SLead;
+struct SSprite;
+
+class SFreelanceScreen : public SHudScreen {
+ public:
+  static constexpr int kRows = 3;
+
+  struct Layout {
+    static constexpr SRect kCloseBox{510, 2, 527, 19};
+    // Row i: the headline, ratings, truth and difficulty lines step by 54, the price and buy button by 53.
+    static constexpr SRect Headline(int i) { return SRect{140, 213 + 54 * i, 505, 229 + 54 * i}; }
+    static constexpr SRect Rating(int i, int r) {
+      return SRect{529 + 17 * r, 216 + 54 * i, 545 + 17 * r, 232 + 54 * i};
+    }
+    static constexpr SRect Truth(int i) { return SRect{599, 216 + 54 * i, 625, 232 + 54 * i}; }
+    static constexpr SRect Difficulty(int i) { return SRect{630, 216 + 54 * i, 652, 232 + 54 * i}; }
+    static constexpr SRect Price(int i) { return SRect{199, 234 + 53 * i, 253, 250 + 53 * i}; }
+    static constexpr SRect BuyButton(int i) { return SRect{574, 238 + 53 * i, 653, 260 + 53 * i}; }
+  };
+  // Stable rectangles for the hover texts, one per row.
+  static const SRect kDifficultyCells[kRows];
+
+  SFreelanceScreen();
+  void Start() override;
+  void Run(double dt) override;
+  void End() override;
+
+  void BuyLead();
+  void HandleConfirmPurchaseDialog();
+
+  bool BoxOpen() const { return boxOpen_ != 0; }
+  SLead* SelectedOffer() const { return selectedOffer_; }
+
+ private:
+  uint8_t boxOpen_ = 0;
+  SLead* selectedOffer_ = nullptr;
+  SSprite* buyRolls_[kRows] = {};
+  SSprite* stamps_[kRows] = {};
+  SSprite* difficultyMarks_[kRows] = {};
+  SSprite* yesRoll_ = nullptr;
+  SSprite* noRoll_ = nullptr;
+};

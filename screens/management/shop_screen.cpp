@@ -1,0 +1,251 @@
+// The shop: the room of items, the selected item's panel, the equipment bonuses and the purchase box. Every
+// purchase is the model's BuyItem.
+#include "screens/management/shop_screen.h"
+
+#include <cstdio>
+
+#include "engine/input.h"
+#include "engine/options.h"
+#include "engine/sound.h"
+#include "engine/sound_names.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/purchases.h"
+#include "model/shop_item.h"
+#include "model/tutorial.h"
+#include "screens/management/texts.h"
+
+const char* const gShopLockedPictures[15] = {
+    RV_BITMAP("SUV-BLK"),     RV_BITMAP("POLY-BLK"),     RV_BITMAP("COPTER-BLK"), RV_BITMAP("JET-BLK"),
+    RV_BITMAP("DISGUISE-BLK"), RV_BITMAP("MIC-BLK"),     RV_BITMAP("TRACKER-BLK"), RV_BITMAP("CIGS-BLK"),
+    RV_BITMAP("CAMERA-BLK"),  RV_BITMAP("SECURITY-BLK"), RV_BITMAP("BIKE-BLK"),    RV_BITMAP("CAR-BLK"),
+    RV_BITMAP("VAN-BLK"),     RV_BITMAP("PADD-BLK"),     RV_BITMAP("GOOGLES-BLK")};
+
+namespace {
+
+struct SRoomItem {
+  const char* picture;
+  const char* overlay;
+  const char* sound;
+};
+// The room's pictures at the item rectangles' corners, and the sound of each item when picked.
+constexpr SRoomItem kRoom[15] = {
+    {RV_BITMAP("suv"), RV_BITMAP("suv-trans"), "media\\sfx\\rev.wav"},
+    {RV_BITMAP("polygraph"), RV_BITMAP("polygraph-trans"), "media\\sfx\\beeps.wav"},
+    {RV_BITMAP("copter"), RV_BITMAP("copter-trans"), "media\\sfx\\copter.wav"},
+    {RV_BITMAP("jet"), RV_BITMAP("jet-trans"), "media\\sfx\\airplane.wav"},
+    {RV_BITMAP("disguise"), RV_BITMAP("disguise-trans"), "media\\sfx\\zipper.wav"},
+    {RV_BITMAP("mirco"), RV_BITMAP("mic-trans"), "media\\sfx\\micfeed.wav"},
+    {RV_BITMAP("tacker"), RV_BITMAP("tracker-trans"), "media\\sfx\\beeps.wav"},
+    {RV_BITMAP("cigs"), RV_BITMAP("cig-trans"), "media\\sfx\\camera.wav"},
+    {RV_BITMAP("camera"), RV_BITMAP("camera-trans"), "media\\sfx\\camera.wav"},
+    {RV_BITMAP("security-system_37"), RV_BITMAP("security-trans"), "media\\sfx\\security.wav"},
+    {RV_BITMAP("bike_58"), RV_BITMAP("bike-trans"), "media\\sfx\\motorcy.wav"},
+    {RV_BITMAP("car_55"), RV_BITMAP("car-trans"), "media\\sfx\\rev.wav"},
+    {RV_BITMAP("van_51"), RV_BITMAP("truck-trans"), "media\\sfx\\icecream.wav"},
+    {RV_BITMAP("padd_52"), RV_BITMAP("padd-trans"), "media\\sfx\\computer.wav"},
+    {RV_BITMAP("googles"), RV_BITMAP("goggle-trans"), "media\\sfx\\hum.wav"},
+};
+// The large pictures the items of a new game name, for the check that the bundles hold them.
+[[maybe_unused]] constexpr const char* kLargePictures[15] = {
+    RV_BITMAP("SUV_14"),      RV_BITMAP("POLYGRAPH_14"), RV_BITMAP("COPTER_14"), RV_BITMAP("JET_14"),
+    RV_BITMAP("DISGUISE_14"), RV_BITMAP("MICRO_14"),     RV_BITMAP("TRACKER_14"), RV_BITMAP("CIGS_14"),
+    RV_BITMAP("CAMERA_14"),   RV_BITMAP("SECURITY_14"),  RV_BITMAP("BIKE_14"),   RV_BITMAP("CAR_14"),
+    RV_BITMAP("VAN_14"),      RV_BITMAP("PADD_14"),      RV_BITMAP("GOOGLES_14")};
+
+// The click table, tested in this order: next, previous, buy, then the items.
+enum { kClickNext = 0, kClickPrevious = 1, kClickBuy = 2, kClickFirstItem = 3 };
+
+SCompany* Player() { return GetGame()->player; }
+
+}  // namespace
+
+SShopScreen::SShopScreen() {
+  screenId = 19;
+  selectedIndex_ = 0;
+  itemDescribed_ = false;
+}
+
+SShopItem* SShopScreen::SelectedItem() const {
+  const SCompany* player = Player();
+  if (!player || selectedIndex_ < 0 || size_t(selectedIndex_) >= player->shopItems.size()) return nullptr;
+  return player->shopItems[size_t(selectedIndex_)];
+}
+
+const char* SShopScreen::Description() const {
+  const SShopItem* item = SelectedItem();
+  return itemDescribed_ && item ? item->description.c_str() : shop_texts::kClickForDescription;
+}
+
+bool SShopScreen::CanBuyItem() const { return Succeeded(::CanBuyItem(*GetGame(), selectedIndex_)); }
+
+void SShopScreen::ReplaceLargePicture(bool considerMoney) {
+  const SShopItem* item = SelectedItem();
+  const SCompany* player = Player();
+  largeName_.clear();
+  if (item && player) {
+    const bool tooSmall = int64_t(player->sizeLevel) < int64_t(item->requiredSize);
+    const bool tooDear = considerMoney && float(item->price) > player->money;
+    const bool locked = !item->bought && (tooSmall || tooDear);
+    largeName_ = locked ? gShopLockedPictures[selectedIndex_] : item->picture;
+  }
+  if (largeName_.empty()) {
+    FreeSprite(large_);
+  } else {
+    large_ = ReplaceSprite(large_, largeName_.c_str(), Layout::kLargeX, Layout::kLargeY);
+  }
+}
+
+void SShopScreen::Start() {
+  SScreen::Start();
+  background = ReplaceSprite(background, "Shopping", 0, 0);
+  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
+  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
+  buyRoll_ = ReplaceSprite(buyRoll_, "shop buy button roll", 142, 175);
+  greyBuy_ = ReplaceSprite(greyBuy_, "grey buy button", 144, 177);
+  yesRoll_ = ReplaceSprite(yesRoll_, "db yes button roll", 391, 267);
+  noRoll_ = ReplaceSprite(noRoll_, "db no button roll", 464, 267);
+  for (int i = 0; i < kItems; ++i) {
+    const SRect& area = Layout::kItemAreas[i];
+    itemPictures_[i] = ReplaceSprite(itemPictures_[i], kRoom[i].picture, area.left, area.top);
+    itemOverlays_[i] = ReplaceSprite(itemOverlays_[i], kRoom[i].overlay, area.left, area.top);
+  }
+  ReplaceLargePicture(true);
+}
+
+void SShopScreen::Select(int index) {
+  selectedIndex_ = index;
+  itemDescribed_ = true;
+  ReplaceLargePicture(false);
+}
+
+void SShopScreen::BuyItem() {
+  if (!Succeeded(::BuyItem(*GetGame(), selectedIndex_))) return;
+  PlaySoundEffect(kSfxRegister);
+}
+
+void SShopScreen::Run(double dt) {
+  SScreen::Run(dt);
+  if (leaving || HasEnded()) return;
+  if (background) background->Draw();
+  DrawTextInRect(Description(), DrawRectOf(Layout::kDescription), DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 0,
+                 kTransparentBackground);
+  SCompany* player = Player();
+  const SShopItem* item = SelectedItem();
+  const bool buyable = CanBuyItem();
+  if (!buyable && greyBuy_) greyBuy_->Draw();
+
+  for (int k = 0; k < kClickFirstItem + kItems; ++k) {
+    const SRect& rect = k == kClickNext       ? Layout::kNextArrow
+                        : k == kClickPrevious ? Layout::kPreviousArrow
+                        : k == kClickBuy      ? Layout::kBuyButton
+                                              : Layout::kItemAreas[k - kClickFirstItem];
+    if (!WasRectClicked(0, &rect, false, nullptr)) continue;
+    if (k == kClickNext) {
+      PlaySoundEffect(kSfxTurnPage);
+      Select(selectedIndex_ + 1 >= kItems ? 0 : selectedIndex_ + 1);
+    } else if (k == kClickPrevious) {
+      PlaySoundEffect(kSfxTurnPage);
+      Select(selectedIndex_ <= 0 ? kItems - 1 : selectedIndex_ - 1);
+    } else if (k == kClickBuy) {
+      if (CanBuyItem()) {
+        if (GetOptions()->switches[kSwitchConfirmPurchase] == 1) {
+          purchaseBoxOpen_ = 1;
+          gModalCapture = 1;
+        } else {
+          BuyItem();
+        }
+      }
+    } else {
+      const int index = k - kClickFirstItem;
+      PlaySoundEffect(kRoom[index].sound);
+      Select(index);
+      if (index == 5) ReportTutorialAction(3, 2, 14);
+    }
+    break;
+  }
+  item = SelectedItem();
+
+  if (item) {
+    char text[96];
+    DrawIntInRect(item->price, DrawRectOf(Layout::kPrice), DT_WORDBREAK, 0, 1, kTextWhite, kTransparentBackground);
+    std::snprintf(text, sizeof text, shop_texts::kRequiredSizeFormat, item->requiredSize);
+    DrawTextInRect(text, DrawRectOf(Layout::kRequiredSize), DT_WORDBREAK, 1, 0, kTransparentBackground);
+    DrawTextInRect(item->name.c_str(), DrawRectOf(Layout::kItemName), DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX, 1,
+                   0, kTransparentBackground);
+  }
+  if (player) {
+    const int32_t stats[10] = {player->truthBonus,          player->leadBonusA,
+                               player->leadBonusB,          player->leadBonusC,
+                               player->leadBonusD,          player->reportingSkillBonus,
+                               player->photographySkillBonus, player->subversionBonus,
+                               player->truthfulWritingBonus, player->photoQualityBonus};
+    for (int s = 0; s < 10; ++s)
+      DrawIntInRect(stats[s], DrawRectOf(Layout::kStats[s]), DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, 1, 0,
+                    kTransparentBackground);
+    for (int i = 0; i < kItems && size_t(i) < player->shopItems.size(); ++i) {
+      const SShopItem* each = player->shopItems[size_t(i)];
+      if (!each) continue;
+      if (int64_t(player->sizeLevel) >= int64_t(each->requiredSize)) {
+        if (!each->bought && itemOverlays_[i]) itemOverlays_[i]->Draw();
+        if (each->bought) FreeSprite(itemOverlays_[i]);
+      }
+      if (each->bought && itemPictures_[i]) itemPictures_[i]->Draw();
+    }
+  }
+  if (large_) large_->Draw();
+  if (item && item->bought)
+    DrawTextInRect(shop_texts::kPurchased, DrawRectOf(Layout::kPurchasedLabel), DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                   0, kTextWhite, kTransparentBackground);
+  if (gInputActive && !gModalCapture && IsMouseInRect(&Layout::kBuyButton, false) && CanBuyItem() && buyRoll_)
+    buyRoll_->Draw();
+
+  if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) {
+    GoTo(SDestination::Office);
+    End();
+    return;
+  }
+  DrawHudRollovers();
+  DrawHudStatus();
+  if (purchaseBoxOpen_) HandleConfirmPurchaseDialog();
+  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
+  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  HandleHudInput();
+  if (leaving && !HasEnded()) End();
+}
+
+void SShopScreen::HandleConfirmPurchaseDialog() {
+  if (box.boxSprite) box.boxSprite->Draw();
+  SOptions* options = GetOptions();
+  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
+    BuyItem();
+    gModalCapture = 0;
+    purchaseBoxOpen_ = 0;
+  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
+    gModalCapture = 0;
+    purchaseBoxOpen_ = 0;
+  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
+    options->switches[kSwitchConfirmPurchase] = options->switches[kSwitchConfirmPurchase] ? 0 : 1;
+    options->Save();
+  }
+  if (!purchaseBoxOpen_) return;
+  if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
+  if (gInputActive && IsMouseInRect(&box.yesRect, true) && yesRoll_) yesRoll_->Draw();
+  if (gInputActive && IsMouseInRect(&box.noRect, true) && noRoll_) noRoll_->Draw();
+}
+
+void SShopScreen::End() {
+  FreeSprite(large_);
+  FreeSprite(buyRoll_);
+  FreeSprite(greyBuy_);
+  FreeSprite(yesRoll_);
+  FreeSprite(noRoll_);
+  for (int i = 0; i < kItems; ++i) {
+    FreeSprite(itemPictures_[i]);
+    FreeSprite(itemOverlays_[i]);
+  }
+  sprites.ReleaseAll();
+  SScreen::End();
+}

@@ -1,0 +1,451 @@
+// The lead details screen in both forms: its pictures, the story view, photos, staff panels, the discard
+// buttons with their boxes and the way back. The word-game view is in word_game.cpp.
+#include "screens/newsroom/lead_details_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/input.h"
+#include "engine/options.h"
+#include "engine/sound_names.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "engine/text_entry.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/issue.h"
+#include "model/lead.h"
+#include "model/lead_work.h"
+#include "model/photo.h"
+#include "model/player_stories.h"
+#include "model/staff_member.h"
+#include "model/tutorial.h"
+#include "screens/newsroom/investigation_screen.h"
+#include "screens/newsroom/lead_card.h"
+#include "screens/newsroom/texts.h"
+
+
+namespace {
+
+constexpr int kTutorialWordLesson = 5;
+constexpr int kStepRandomRoll = 6;
+constexpr int kFlagRandomRoll = 26;
+
+const SButton kRandomButton{SLeadDetailsBase::Layout::kRandomRoll, RV_BITMAP("random roll"), 307, 484, kSfxSwitch};
+const SButton kDiscardButton{SLeadDetailsBase::Layout::kDiscardLead, RV_BITMAP("discard button roll"), 602, 484,
+                             kSfxSwitch};
+const SButton kDoneButton{SLeadDetailsBase::Layout::kDone, RV_BITMAP("done button roll"), 678, 484, kSfxSwitch};
+
+void DrawFigure(int value, const SRect& rect) { DrawIntInRect(value, rect, DT_CENTER, 0, 1, 0, kTransparentBackground); }
+
+}  // namespace
+
+SLeadDetailsBase::SLeadDetailsBase(SLead* shown, bool withHud) : hasHud(withHud), lead(shown) {
+  screenId = withHud ? SLeadDetailsScreen::kScreenId : SLeadDetailsNoHudScreen::kScreenId;
+  company = GetGame()->player;
+  blankCount = lead ? lead->storyText.chosenWords.count : 0;
+  showWordGame = lead && !UsesPlayerStory(*lead) ? 1 : 0;
+  currentPhoto = lead ? lead->SelectedPhoto() : nullptr;
+  headlineBox = withHud ? SRect{456, 70, 609, 107} : SRect{456, 70, 609, 104};
+  storyRect = withHud ? SRect{46, 139, 380, 445} : SRect{46, 172, 380, 465};
+}
+
+SLeadDetailsBase::~SLeadDetailsBase() {
+  FreeSprite(doneRollover);
+  FreeSprite(discardRollover);
+  FreeSprite(randomRollover);
+  FreeSprite(photographerPortrait);
+  FreeSprite(reporterPortrait);
+  FreeSprite(stateIcon);
+  FreeSprite(difficultyIcon);
+  FreeSprite(photoFrame);
+  FreeSprite(openWordBox);
+  for (SSprite*& sprite : closedWordBoxes) FreeSprite(sprite);
+  FreeSprite(viewOverlay);
+  FreeSprite(customStoryButton);
+}
+
+SCompany* SLeadDetailsBase::Company() const { return company; }
+
+int SLeadDetailsBase::WordRows() const {
+  if (!lead) return 0;
+  const SWordList& words = lead->storyText.chosenWords;
+  const int count = std::min<int>(words.count, static_cast<int>(words.records.size()));
+  return std::clamp(count, 0, kWordRows);
+}
+
+void SLeadDetailsBase::Start() {
+  SScreen::Start();
+  background = hasHud ? ReplaceSprite(background, "Lead Details", 0, 0)
+                      : ReplaceSprite(background, "Lead Details - no HUD", 0, 0);
+  const bool own = lead && UsesPlayerStory(*lead);
+  customStoryButton = own ? CreateSprite("custom story button", 39, 443) : CreateSprite("no custom story button", 39, 443);
+  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
+  for (int i = 0; i < kWordRows; ++i) closedWordBoxes[i] = CreateSprite("word group box closed", 164, Layout::WordBoxY(i));
+  openWordBox = CreateSprite("word group box open", 0, 0);
+  photoFrame = CreateSprite("selected photo frame", Layout::kFrameX[0], Layout::kFrameY[0]);
+  PlacePhotoFrame();
+  if (company && lead) {
+    for (SStaffMember* member : company->photographers) {
+      if (!member || member->lead != lead) continue;
+      photographer = member;
+      photographerPortrait = ReplaceSprite(photographerPortrait, member->smallPortrait, Layout::kPhotographerPortraitX,
+                                           Layout::kPhotographerPortraitY);
+    }
+    for (SStaffMember* member : company->reporters) {
+      if (!member || member->lead != lead) continue;
+      reporter = member;
+      reporterPortrait =
+          ReplaceSprite(reporterPortrait, member->smallPortrait, Layout::kReporterPortraitX, Layout::kReporterPortraitY);
+    }
+  }
+  if (lead) {
+    // The details show the blank icon of a fading lead too (the lists leave it out).
+    const char* state = lead->state == kLeadFading ? RV_BITMAP("new lead blank icon") : LeadStatusIcon(lead->state);
+    if (state) stateIcon = CreateSprite(state, 611, 72);
+    if (const char* name = LeadDifficultyPicture(lead->startDifficulty, 1, 10))
+      difficultyIcon = CreateSprite(name, hasHud ? 733 : 736, 72);
+  }
+  randomRollover = CreateSprite(kRandomButton.roll, kRandomButton.rollX, kRandomButton.rollY);
+  discardRollover = CreateSprite(kDiscardButton.roll, kDiscardButton.rollX, kDiscardButton.rollY);
+  doneRollover = CreateSprite(kDoneButton.roll, kDoneButton.rollX, kDoneButton.rollY);
+  viewOverlay = CreateSprite("unview lead overlay", 351, 443);
+  PlaceThumbnails();
+}
+
+void SLeadDetailsBase::End() {
+  EndEntry();
+  FreeSprite(doneRollover);
+  FreeSprite(discardRollover);
+  FreeSprite(randomRollover);
+  FreeSprite(photographerPortrait);
+  FreeSprite(reporterPortrait);
+  FreeSprite(stateIcon);
+  FreeSprite(difficultyIcon);
+  FreeSprite(photoFrame);
+  FreeSprite(openWordBox);
+  for (SSprite*& sprite : closedWordBoxes) FreeSprite(sprite);
+  FreeSprite(viewOverlay);
+  FreeSprite(customStoryButton);
+  currentPhoto = nullptr;
+  photographer = nullptr;
+  reporter = nullptr;
+  SScreen::End();
+  if (SLead* gone = discardedLead) {
+    // The whole frame that discarded it has run: nothing reads the lead any more.
+    discardedLead = nullptr;
+    if (gInvestigationLastLead == gone) gInvestigationLastLead = nullptr;
+    if (lead == gone) lead = nullptr;
+    DisposeDiscardedLead(gGame && gGame->player == company ? company : nullptr, gone);
+  }
+}
+
+void SLeadDetailsBase::Leave() {
+  if (leaving) return;
+  if (hasHud) {
+    GoTo(new SInvestigationScreen);
+  } else if (!GoTo(SDestination::PaperAssembly) && !GoTo(SDestination::Office)) {
+    GoTo(new SInvestigationScreen);
+  }
+}
+
+void SLeadDetailsBase::ChangedLead() {
+  if (hasHud || !company || !company->currentIssue || !lead) return;
+  RefreshPlacedStory(*company->currentIssue, *lead);
+}
+
+void SLeadDetailsBase::ReportTutorial(int step, int flag, bool bothForms) {
+  if (!hasHud && !bothForms) return;
+  if (gGameMode == 3 && gTutorial) gTutorial->ReportAction(kTutorialWordLesson, step, flag);
+}
+
+SSprite* SLeadDetailsBase::OwnSmallPhoto() const {
+  SUserContent& store = GetUserContent();
+  if (!lead || !store.Names(lead->userStoryIndex) || !store.HasOwnPhoto(lead->userStoryIndex)) return nullptr;
+  return store.LargePhoto(lead->userStoryIndex) ? store.SmallPhoto(lead->userStoryIndex) : nullptr;
+}
+
+SSprite* SLeadDetailsBase::OwnLargePhoto() const {
+  SUserContent& store = GetUserContent();
+  if (!lead || !store.Names(lead->userStoryIndex) || !store.HasOwnPhoto(lead->userStoryIndex)) return nullptr;
+  return store.SmallPhoto(lead->userStoryIndex) ? store.LargePhoto(lead->userStoryIndex) : nullptr;
+}
+
+void SLeadDetailsBase::RandomRollClicked() {
+  ReportTutorial(kStepRandomRoll, kFlagRandomRoll, false);
+  if (!UsesPlayerStory(*lead))
+    lead->storyText.FillRandomly();
+  else
+    RollPlayerStory(*lead);
+  ChangedLead();
+}
+
+void SLeadDetailsBase::ViewToggleClicked() {
+  if (UsesPlayerStory(*lead)) return;
+  lead->storyText.FillFromChoices();
+  showWordGame = showWordGame ? 0 : 1;
+  ChangedLead();
+}
+
+void SLeadDetailsBase::RunStoryView() {
+  if (WasRectClicked(0, &Layout::kRandomRoll, false, kSfxSwitch)) RandomRollClicked();
+  if (WasRectClicked(0, &Layout::kViewToggle, false, kSfxSwitch)) ViewToggleClicked();
+  DrawTextInRect(lead->GetHeadline(), Layout::kStoryHeadline, DT_WORDBREAK, 0, 0, kTransparentBackground);
+  DrawTextInRect(lead->GetStoryBody(), storyRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+}
+
+void SLeadDetailsBase::Run(double dt) {
+  SScreen::Run(dt);
+  if (leaving || HasEnded()) return;
+  if (!lead || !company || company != GetGame()->player) {
+    // The game this screen was built for is gone.
+    if (!GoTo(SDestination::Office)) leaving = 1;
+    SScreen::Run(0);
+    return;
+  }
+  currentPhoto = lead->SelectedPhoto();
+
+  if (background) background->Draw();
+  if (!showWordGame && viewOverlay) viewOverlay->Draw();
+
+  if (!showWordGame || UsesPlayerStory(*lead))
+    RunStoryView();
+  else
+    RunWordGameView();
+
+  if (WasRectClicked(0, &Layout::kDiscardLead, false, kSfxSwitch)) {
+    if (GetOptions()->switches[kSwitchDiscardLead] == 0) {
+      DiscardLead();
+    } else {
+      gModalCapture = 1;
+      box.boxSprite = ReplaceSprite(box.boxSprite, "db discard lead", 246, 196);
+      discardLeadBoxOpen = 1;
+    }
+  }
+
+  SSprite* ownLarge = OwnLargePhoto();
+  if (currentPhoto) {
+    DrawPhotoRatings();
+    if (photoFrame && lead->selectedPhoto >= 0 && lead->selectedPhoto < kPhotoSlots) photoFrame->Draw();
+    if (ownLarge) {
+      ownLarge->x = Layout::kLargeX;
+      ownLarge->y = Layout::kLargeY;
+      ownLarge->Draw();
+    } else {
+      currentPhoto->PlaceSprites(Layout::kLargeX, Layout::kLargeY);
+      currentPhoto->DrawLarge();
+    }
+    PlaceThumbnails();
+  }
+
+  if (hasHud && WasRectClicked(0, &Layout::kDone, false, kSfxSwitch)) Leave();
+
+  PlaceThumbnails();
+  SSprite* ownSmall = OwnSmallPhoto();
+  const int photoCount = static_cast<int>(lead->photos.size());
+  for (int i = 0; i < kPhotoSlots && i < photoCount; ++i) {
+    SPhoto* photo = lead->photos[i].get();
+    if (WasRectClicked(0, &Layout::kPhotoSlot[i], false, kSfxSwitch) && SelectLeadPhoto(*lead, i)) {
+      currentPhoto = lead->SelectedPhoto();
+      PlacePhotoFrame();
+      ChangedLead();
+    }
+    if (ownSmall) {
+      ownSmall->x = Layout::kThumbX[i];
+      ownSmall->y = Layout::kThumbY[i];
+      ownSmall->Draw();
+    } else if (photo) {
+      photo->DrawSmall();
+    }
+  }
+  if (hasHud) {
+    for (int i = 0; i < kPhotoSlots && i < photoCount; ++i) {
+      const SPhoto* photo = lead->photos[i].get();
+      if (!photo) continue;
+      char hover[96];
+      FormatPhotoFigures(*photo, hover, sizeof hover);
+      ShowTooltip(Layout::kPhotoSlot[i], -12, hover);
+    }
+  }
+
+  if (WasRectClicked(0, &Layout::kDiscardPhoto, false, kSfxSwitch)) {
+    if (GetOptions()->switches[kSwitchDiscardPhoto] == 1) {
+      gModalCapture = 1;
+      discardPhotoBoxOpen = 1;
+      box.boxSprite = ReplaceSprite(box.boxSprite, "db discard photo", 246, 196);
+    } else {
+      DiscardPhoto();
+    }
+  }
+
+  DrawLeadStatus();
+  DrawPhotographerPanel();
+  DrawReporterPanel();
+
+  if (WasRectClicked(0, &Layout::kReporterUnassign, false, kSfxSwitch) && reporter) {
+    reporter->Unassign();
+    reporter = nullptr;
+    ChangedLead();
+  }
+  if (WasRectClicked(0, &Layout::kPhotographerUnassign, false, kSfxSwitch) && photographer) {
+    photographer->Unassign();
+    photographer = nullptr;
+    ChangedLead();
+  }
+
+  SUserContent& store = GetUserContent();
+  if (store.enabled) {
+    if (customStoryButton) customStoryButton->Draw();
+    if (WasRectClicked(0, &Layout::kCustomStory, false, kSfxSwitch)) {
+      // The story view takes over: a word being typed or a list left open ends first.
+      CloseWordEditing();
+      if (TogglePlayerStory(*lead)) {
+        customStoryButton = ReplaceSprite(customStoryButton, "custom story button", 39, 443);
+        showWordGame = 0;
+      } else {
+        customStoryButton = ReplaceSprite(customStoryButton, "no custom story button", 39, 443);
+      }
+      ChangedLead();
+    }
+  }
+
+  if (gInputActive && !gModalCapture) {
+    DrawButtonRollover(kDiscardButton, discardRollover);
+    DrawButtonRollover(kDoneButton, doneRollover);
+    DrawButtonRollover(kRandomButton, randomRollover);
+  }
+
+  if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) Leave();
+  if (!hasHud && WasRectClicked(0, &Layout::kDone, false, kSfxSwitch)) Leave();
+
+  if (hasHud) {
+    if (!leaving) DrawHudRollovers();
+    DrawHudStatus();
+    HandleHudInput();
+  }
+  if (discardLeadBoxOpen) HandleDiscardLeadDialog();
+  if (discardPhotoBoxOpen) HandleDiscardPhotoDialog();
+  if (hasHud) {
+    if (hud.endTurnBoxOpen) HandleEndTurnDialog();
+    if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  }
+  if (leaving && !HasEnded()) End();
+}
+
+void SLeadDetailsBase::DiscardLead() {
+  if (!company || !lead) return;
+  const bool found = ::DiscardLead(*company, lead);
+  reporter = nullptr;
+  photographer = nullptr;
+  if (!hasHud && company->currentIssue) RemovePlacedStories(*company->currentIssue, *lead);
+  if (found) {
+    discardedLead = lead;
+    Leave();
+  }
+}
+
+void SLeadDetailsBase::DiscardPhoto() {
+  DiscardLeadPhoto(*lead, currentPhoto);
+  currentPhoto = lead->SelectedPhoto();
+  ChangedLead();
+  PlacePhotoFrame();
+}
+
+namespace {
+// One frame of a confirmation box; returns 1 for yes, 2 for no, 0 otherwise.
+int RunConfirmBox(SConfirmBox& box, SHudBar& hud, int optionSwitch) {
+  if (box.boxSprite) box.boxSprite->Draw();
+  int answer = 0;
+  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
+    answer = 1;
+  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
+    answer = 2;
+  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
+    SOptions* options = GetOptions();
+    uint8_t& value = options->switches[optionSwitch];
+    if (value == 0 || value == 1) {
+      value = value ? 0 : 1;
+      options->Save();
+    }
+  }
+  if (GetOptions()->switches[optionSwitch] == 0 && box.checkSprite) box.checkSprite->Draw();
+  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
+  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
+  return answer;
+}
+}  // namespace
+
+void SLeadDetailsBase::HandleDiscardLeadDialog() {
+  const int answer = RunConfirmBox(box, hud, kSwitchDiscardLead);
+  if (answer == 1) DiscardLead();
+  if (answer != 0) {
+    gModalCapture = 0;
+    discardLeadBoxOpen = 0;
+  }
+}
+
+void SLeadDetailsBase::HandleDiscardPhotoDialog() {
+  const int answer = RunConfirmBox(box, hud, kSwitchDiscardPhoto);
+  if (answer == 1) DiscardPhoto();
+  if (answer != 0) {
+    gModalCapture = 0;
+    discardPhotoBoxOpen = 0;
+  }
+}
+
+void SLeadDetailsBase::DrawLeadStatus() {
+  const int ratings[5] = {std::min(lead->ratingA, 10), std::min(lead->ratingB, 10), std::min(lead->ratingC, 10),
+                          std::min(lead->ratingD, 10), std::min(lead->truth, 100)};
+  for (int k = 0; k < 5; ++k) DrawFigure(ratings[k], Layout::kRatings[k]);
+  if (difficultyIcon) difficultyIcon->Draw();
+  ShowTooltip(Layout::kDifficultyHover, 0, LeadDifficultyWord(lead->startDifficulty));
+  DrawTextInRect(lead->GetHeadline(), headlineBox, DT_WORDBREAK | DT_VCENTER | DT_WORD_ELLIPSIS, 2, 0,
+                 kTransparentBackground);
+  if (stateIcon) stateIcon->Draw();
+  if (lead->state != kLeadFading) ShowTooltip(Layout::kStateIcon, 0, LeadStatusText(lead->state));
+}
+
+void SLeadDetailsBase::DrawPhotoRatings() {
+  if (!currentPhoto) return;
+  int values[5] = {currentPhoto->ratingA, currentPhoto->ratingB, currentPhoto->ratingC, currentPhoto->ratingD,
+                   currentPhoto->truth};
+  if (!hasHud) {
+    for (int k = 0; k < 4; ++k) values[k] = std::min(values[k], 10);
+    values[4] = std::min(values[4], 100);
+  }
+  for (int k = 0; k < 5; ++k) DrawFigure(values[k], Layout::kPhotoRatings[k]);
+}
+
+void SLeadDetailsBase::DrawStaffPanel(const SStaffMember* member, SSprite* portrait, const SRect& name, int top,
+                                      int bottom) {
+  if (!member) return;
+  DrawTextInRect(member->name.c_str(), name, DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
+  const int skills[5] = {member->GetSkillA(), member->GetSkillB(), member->GetSkillC(), member->GetSkillD(),
+                         member->GetMainSkill()};
+  for (int k = 0; k < 5; ++k) DrawFigure(skills[k], Layout::SkillRect(k, top, bottom));
+  if (portrait) portrait->Draw();
+}
+
+void SLeadDetailsBase::DrawReporterPanel() {
+  DrawStaffPanel(reporter, reporterPortrait, Layout::kReporterName, Layout::kReporterSkillTop,
+                 Layout::kReporterSkillBottom);
+}
+
+void SLeadDetailsBase::DrawPhotographerPanel() {
+  DrawStaffPanel(photographer, photographerPortrait, Layout::kPhotographerName, Layout::kPhotographerSkillTop,
+                 Layout::kPhotographerSkillBottom);
+}
+
+void SLeadDetailsBase::PlaceThumbnails() {
+  if (!lead) return;
+  for (int i = 0; i < kPhotoSlots && i < static_cast<int>(lead->photos.size()); ++i)
+    if (SPhoto* photo = lead->photos[i].get()) photo->PlaceSprites(Layout::kThumbX[i], Layout::kThumbY[i]);
+}
+
+void SLeadDetailsBase::PlacePhotoFrame() {
+  if (!lead || !photoFrame) return;
+  const int index = lead->selectedPhoto;
+  if (index < 0 || index >= kPhotoSlots) return;
+  photoFrame->x = Layout::kFrameX[index];
+  photoFrame->y = Layout::kFrameY[index];
+}

@@ -1,0 +1,66 @@
+// The pictures of the paper assembly screen that live as long as it does, in the order of its sprite set.
+#pragma once
+#include "screens/newsroom/screen_kit.h"
+
+namespace assembly_pictures {
+
+// Status icons by lead state 0..5, then the five difficulty colours; drawn at each row's place.
+constexpr int kStatusIcons = 0;
+constexpr int kDifficultyIcons = 6;
+constexpr int kPlacedMark = 11;
+constexpr int kDetailsRoll = 12;
+constexpr int kResetRoll = 13;
+constexpr int kAutoRoll = 14;
+// Highlights of spreads 0..4, buttons of spreads 1..4, page-filled marks of pages 1..10, slot overlays.
+constexpr int kSpreadHighlights = 15;
+constexpr int kSpreadButtons = 20;
+constexpr int kFilledPages = 24;
+constexpr int kSlotOverlays = 34;
+constexpr int kPriceUpPressed = 38;
+constexpr int kPriceDownPressed = 39;
+
+constexpr SSpriteRow kRows[] = {
+    {RV_BITMAP("examined lead icon"), 20, 65},
+    {RV_BITMAP("new lead icon"), 20, 65},
+    {RV_BITMAP("new lead blank icon"), 20, 65},
+    {RV_BITMAP("limited time lead icon"), 20, 65},
+    {RV_BITMAP("limited time lead icon"), 20, 65},
+    {RV_BITMAP("dead lead icon"), 20, 65},
+    {RV_BITMAP("lead diff green"), 314, 65},
+    {RV_BITMAP("lead diff blue"), 314, 65},
+    {RV_BITMAP("lead diff purple"), 314, 65},
+    {RV_BITMAP("lead diff red"), 314, 65},
+    {RV_BITMAP("lead diff black"), 314, 65},
+    {RV_BITMAP("unselect lead overlay"), 339, 66},
+    {RV_BITMAP("pa details button roll"), 286, 484},
+    {RV_BITMAP("pa reset button roll"), 696, 484},
+    {RV_BITMAP("pa auto button roll"), 620, 484},
+    {RV_BITMAP("pages 1-2 select"), 445, 412},
+    {RV_BITMAP("pages 3-4 select"), 503, 412},
+    {RV_BITMAP("pages 5-6 select"), 561, 412},
+    {RV_BITMAP("pages 7-8 select"), 619, 412},
+    {RV_BITMAP("pages 9-10 select"), 677, 412},
+    {RV_BITMAP("pages 3-4"), 507, 415},
+    {RV_BITMAP("pages 5-6"), 565, 415},
+    {RV_BITMAP("pages 7-8"), 623, 415},
+    {RV_BITMAP("pages 9-10"), 681, 415},
+    {RV_BITMAP("page 1 filled"), 452, 415},
+    {RV_BITMAP("page 2 filled"), 472, 421},
+    {RV_BITMAP("page 3 filled"), 510, 415},
+    {RV_BITMAP("page 4 filled"), 530, 421},
+    {RV_BITMAP("page 5 filled"), 568, 415},
+    {RV_BITMAP("page 6 filled"), 588, 421},
+    {RV_BITMAP("page 7 filled"), 626, 415},
+    {RV_BITMAP("page 8 filled"), 646, 421},
+    {RV_BITMAP("page 9 filled"), 684, 415},
+    {RV_BITMAP("page 10 filled"), 704, 421},
+    {RV_BITMAP("lead 1 overlay"), 422, 246},
+    {RV_BITMAP("lead 2 overlay"), 422, 311},
+    {RV_BITMAP("lead 1 overlay"), 600, 246},
+    {RV_BITMAP("lead 2 overlay"), 600, 311},
+    {RV_BITMAP("subscription price up dep"), 568, 96},
+    {RV_BITMAP("subscription price down dep"), 593, 96},
+};
+static_assert(sizeof(kRows) / sizeof(kRows[0]) == 40, "the indices above name every row");
+
+}  // namespace assembly_pictures

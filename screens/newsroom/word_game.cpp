@@ -1,0 +1,261 @@
+// The story word game, the lead details screen's word-game view: one row per chosen word of the story
+// with its category, a typed word, a random word or one of ten candidates, and the roll of all words.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/input.h"
+#include "engine/sound_names.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "engine/text_entry.h"
+#include "model/game.h"
+#include "model/lead.h"
+#include "model/story_text.h"
+#include "model/tutorial.h"
+#include "screens/newsroom/lead_details_screen.h"
+#include "screens/newsroom/texts.h"
+
+namespace {
+
+constexpr int kStepTypedWords = 4;
+constexpr int kFlagTypedWord = 23;
+constexpr int kStepListPick = 5;
+constexpr int kFlagListPick = 25;
+constexpr int kStepRandomRoll = 6;
+constexpr int kFlagRandomRoll = 26;
+constexpr int kCandidateDrawBudget = 30;
+
+// A word of the file or of a save is shown as it stands, at most its 63 characters.
+std::string WordText(const char* word, size_t size) { return std::string(word, strnlen(word, size - 1)); }
+
+void StoreWord(SWordBlank& blank, const char* text) {
+  std::memset(blank.word, 0, sizeof blank.word);
+  std::memcpy(blank.word, text, strnlen(text, sizeof blank.word - 1));
+}
+
+const char* CategoryName(const SWordBlank& blank) {
+  const int number = blank.CategoryNumber();
+  // The number comes from the word file or a save: anything outside the table has no name.
+  if (number < 1 || number >= lead_details_texts::kWordCategoryCount) return "";
+  return lead_details_texts::kWordCategoryNames[number];
+}
+
+void DrawWordText(const std::string& text, const SRect& rect) {
+  DrawTextInRect(text.c_str(), rect, DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
+}
+
+}  // namespace
+
+void SLeadDetailsBase::OpenBlankEntryField(int row) {
+  if (row < 0 || row >= kWordRows) return;
+  EndEntry();
+  const SRect rect = Layout::Word(row);
+  auto* entry = new STextEntry(rect.left, rect.top, rect.right, rect.bottom, kTypedWordLimit);
+  entry->flags |= Concurrent;
+  entry->period = 0;
+  entry->elapsed = 0;
+  blankEntries[row] = entry;
+  AddChild(entry);
+}
+
+void SLeadDetailsBase::EndEntry() {
+  for (STextEntry*& entry : blankEntries) {
+    if (!entry) continue;
+    // An ended entry is freed by the node tree: the pointer goes with it.
+    if (!entry->Has(Dead)) entry->End();
+    entry = nullptr;
+  }
+}
+
+void SLeadDetailsBase::FillBlankWithRandomWord(int row) {
+  if (row < 0 || row >= WordRows()) return;
+  SStoryText& text = lead->storyText;
+  SWordBlank& blank = text.chosenWords[row];
+  char word[kWordSize] = {};
+  int32_t length = 0;
+  PickRandomWord(&text.pictureWords, nullptr, blank.categoryKey, blank.wordKey, word, &length, false);
+  word[kWordSize - 1] = 0;
+  StoreWord(blank, word);
+  blank.wordLength = length;
+}
+
+void SLeadDetailsBase::PickCandidateWords(int row) {
+  if (row < 0 || row >= WordRows()) return;
+  SStoryText& text = lead->storyText;
+  const SWordBlank& blank = text.chosenWords[row];
+  int budget = kCandidateDrawBudget;
+  for (int k = 0; k < kCandidates; ++k) {
+    for (;;) {
+      char word[kWordSize] = {};
+      int32_t length = 0;
+      PickRandomWord(&text.pictureWords, nullptr, blank.categoryKey, blank.wordKey, word, &length, false);
+      word[kWordSize - 1] = 0;
+      std::memset(candidateWords[k], 0, kWordSize);
+      std::memcpy(candidateWords[k], word, kWordSize);
+      if (budget <= 0) break;
+      --budget;
+      bool repeated = false;
+      for (int m = 0; m < k && !repeated; ++m) repeated = std::memcmp(candidateWords[k], candidateWords[m], kWordSize) == 0;
+      if (!repeated) break;
+    }
+  }
+}
+
+void SLeadDetailsBase::DrawBlankCategories() {
+  const int rows = WordRows();
+  for (int i = 0; i < rows; ++i) DrawWordText(CategoryName(lead->storyText.chosenWords[i]), Layout::Category(i));
+}
+
+void SLeadDetailsBase::DrawBlankWords() {
+  const int rows = WordRows();
+  for (int i = 0; i < rows; ++i) {
+    if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
+    const SWordBlank& blank = lead->storyText.chosenWords[i];
+    DrawWordText(WordText(blank.word, sizeof blank.word), Layout::Word(i));
+  }
+}
+
+void SLeadDetailsBase::RunWordGameView() {
+  if (typingWord) {
+    DrawBlankWords();
+    DrawBlankCategories();
+    RunTypingMode(activeBlank);
+  } else if (wordListOpen) {
+    DrawBlankCategories();
+    DrawBlankWords();
+    RunWordList(activeBlank);
+  } else {
+    DrawBlankCategories();
+    RunWordRows();
+    if (WasRectClicked(0, &Layout::kRandomRoll, false, kSfxSwitch)) {
+      ReportTutorial(kStepRandomRoll, kFlagRandomRoll, false);
+      lead->storyText.FillRandomly();
+      ChangedLead();
+    }
+    if (WasRectClicked(0, &Layout::kViewToggle, false, kSfxSwitch)) {
+      lead->storyText.FillFromChoices();
+      showWordGame = 0;
+      ChangedLead();
+    }
+  }
+}
+
+void SLeadDetailsBase::RunWordRows() {
+  const int rows = WordRows();
+  for (int i = 0; i < rows; ++i) {
+    SWordBlank& blank = lead->storyText.chosenWords[i];
+    if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
+    DrawWordText(WordText(blank.word, sizeof blank.word), Layout::Word(i));
+    const SRect word = Layout::Word(i);
+    const SRect random = Layout::RandomWord(i);
+    const SRect list = Layout::WordList(i);
+    if (WasRectClicked(0, &word, false, kSfxSwitch)) {
+      std::memset(blank.word, 0, sizeof blank.word);
+      activeBlank = i;
+      typingWord = 1;
+      OpenBlankEntryField(i);
+    }
+    if (WasRectClicked(0, &random, false, kSfxSwitch)) FillBlankWithRandomWord(i);
+    if (WasRectClicked(0, &list, false, kSfxSwitch)) {
+      PickCandidateWords(i);
+      activeBlank = i;
+      OpenBlankEntryField(i);
+      wordListOpen = 1;
+    }
+  }
+}
+
+void SLeadDetailsBase::CommitTypedWord(int row) {
+  STextEntry* entry = row >= 0 && row < kWordRows ? blankEntries[row] : nullptr;
+  if (row >= 0 && row < WordRows()) StoreWord(lead->storyText.chosenWords[row], entry ? entry->text : "");
+  typingWord = 0;
+  EndEntry();
+  ReportTutorial(kStepTypedWords, kFlagTypedWord, true);
+}
+
+void SLeadDetailsBase::RunTypingMode(int row) {
+  const int rows = WordRows();
+  if (row < 0 || row >= rows) {
+    typingWord = 0;
+    EndEntry();
+    return;
+  }
+  // Each key's edge machine is asked every frame.
+  const bool enter = WasKeyPressed(kScanEnter);
+  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter);
+  const bool tab = WasKeyPressed(kScanTab);
+  if (enter || keypadEnter) {
+    CommitTypedWord(row);
+    return;
+  }
+  if (tab) {
+    CommitTypedWord(row);
+    if (row + 1 < rows) {
+      activeBlank = row + 1;
+      std::memset(lead->storyText.chosenWords[row + 1].word, 0, kWordSize);
+      typingWord = 1;
+      OpenBlankEntryField(row + 1);
+    }
+    return;
+  }
+  if (gInputActive && !gModalCapture && gMouseButtons[0]) {
+    CommitTypedWord(row);
+    // The press belongs to whatever it is over: the plain view's buttons take it when it is released.
+    for (int i = 0; i < rows; ++i) {
+      const SRect word = Layout::Word(i);
+      const SRect random = Layout::RandomWord(i);
+      const SRect list = Layout::WordList(i);
+      WasRectClicked(0, &word, false, nullptr);
+      WasRectClicked(0, &random, false, nullptr);
+      WasRectClicked(0, &list, false, nullptr);
+    }
+    WasRectClicked(0, &Layout::kRandomRoll, false, nullptr);
+    WasRectClicked(0, &Layout::kViewToggle, false, nullptr);
+  }
+}
+
+void SLeadDetailsBase::RunWordList(int row) {
+  if (row < 0 || row >= WordRows()) {
+    wordListOpen = 0;
+    EndEntry();
+    return;
+  }
+  SWordBlank& blank = lead->storyText.chosenWords[row];
+  if (openWordBox) {
+    openWordBox->x = 164;
+    openWordBox->y = Layout::WordBoxY(row);
+    openWordBox->Draw();
+  }
+  for (int j = 0; j < kCandidates; ++j) {
+    const SRect rect = Layout::Candidate(row, j);
+    DrawWordText(WordText(candidateWords[j], kWordSize), rect);
+    if (!WasRectClicked(0, &rect, false, kSfxSwitch)) continue;
+    StoreWord(blank, candidateWords[j]);
+    blank.wordLength = static_cast<int32_t>(strnlen(blank.word, kWordSize - 1));
+    wordListOpen = 0;
+    EndEntry();
+    ReportTutorial(kStepListPick, kFlagListPick, false);
+    return;
+  }
+  const SRect toggle = Layout::ListToggle(row);
+  const bool clicked = WasRectClicked(0, &toggle, false, kSfxSwitch);
+  const bool enter = WasKeyPressed(kScanEnter);
+  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter);
+  if (clicked || enter || keypadEnter) {
+    STextEntry* entry = blankEntries[row];
+    if (entry && entry->text[0]) {
+      StoreWord(blank, entry->text);
+      blank.wordLength = static_cast<int32_t>(strnlen(blank.word, kWordSize - 1));
+    }
+    wordListOpen = 0;
+    EndEntry();
+  }
+}
+
+void SLeadDetailsBase::CloseWordEditing() {
+  if (typingWord) CommitTypedWord(activeBlank);
+  typingWord = 0;
+  wordListOpen = 0;
+  EndEntry();
+}
