@@ -262,6 +262,21 @@ TEST_F(PaperAssemblyTest, PublishAtOnceOrThroughItsBox) {
   EXPECT_NE(HeadAs<SNewsstandScreen>(), nullptr);
 }
 
+TEST_F(PaperAssemblyTest, ThePublishBoxOpenedAgainHoldsNoMorePictures) {
+  GameAtPublishing(2);
+  GetOptions()->switches[kSwitchConfirmPublish] = 1;
+  auto* screen = ShowAssembly();
+  ClickRect(L::kPublish);
+  ClickRect(L::kBoxNo);
+  const long held = BitmapReferences();
+  for (int i = 0; i < 5; ++i) {
+    ClickRect(L::kPublish);
+    ASSERT_EQ(screen->publishBoxOpen, 1);
+    ClickRect(L::kBoxNo);
+  }
+  EXPECT_EQ(BitmapReferences(), held) << "the box's tick is moved, never made twice";
+}
+
 TEST_F(PaperAssemblyTest, NothingIsPublishedWhenNoPublishingIsDue) {
   SGame* game = NewGame();
   PlayWeeks(1);
