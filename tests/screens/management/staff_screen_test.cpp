@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,18 @@ TEST_F(StaffScreenTest, SortClicksFlipTheDirectionWhateverTheKey) {
     ClickRect(Layout::kSortButtons[k]);
     EXPECT_EQ(CurrentStaffSortKey(), keys[k]) << "button " << k;
   }
+  // Assigned, ascending: the people without a lead first.
+  ASSERT_GE(player->leads.size(), 2u);
+  for (int i : {0, 3}) {
+    player->leads[size_t(i / 3)]->reporterAssigned = 0;
+    player->reporters[size_t(i)]->AssignToLead(player->leads[size_t(i / 3)]);
+    ASSERT_TRUE(player->reporters[size_t(i)]->assigned);
+  }
+  if (!screen->NextSortAscending()) ClickRect(Layout::kSortButtons[0]);
+  ClickRect(Layout::kSortButtons[1]);
+  EXPECT_EQ(CurrentStaffSortKey(), kStaffSortAssigned);
+  for (size_t i = 0; i < player->reporters.size(); ++i)
+    EXPECT_EQ(player->reporters[i]->assigned != 0, i >= 3) << player->reporters[i]->name;
   // An empty list still takes the key and flips the direction.
   OpenTab(SStaffScreen::kPhotographersTab);
   const bool before = screen->NextSortAscending();
@@ -111,6 +124,12 @@ TEST_F(StaffScreenTest, PagesOfSevenAndTheArrowsStopAtTheEnds) {
       // A page change selects the first person of the new page.
       EXPECT_EQ(screen->Selected(), game->applicants[size_t(7 * c.lastPage)]);
       EXPECT_EQ(screen->SelectedRow(), 0);
+      // The tab already shown, clicked again, starts over like any tab change.
+      ClickRect(Layout::RowArea(std::min(c.count - 1 - 7 * c.lastPage, 6)));
+      OpenTab(SStaffScreen::kApplicantsTab);
+      EXPECT_EQ(screen->Page(), 0);
+      EXPECT_EQ(screen->SelectedRow(), 0);
+      EXPECT_EQ(screen->Selected(), game->applicants.front());
     }
   }
 }
@@ -137,10 +156,13 @@ TEST_F(StaffScreenTest, HiringStopsAtTheLimitHoweverTheClicksCome) {
   EXPECT_EQ(gStaffTab, SStaffScreen::kApplicantsTab);
   EXPECT_EQ(StaffCount(*player), 8);
   EXPECT_EQ(Head(), screen);
+  const long withNotice = BitmapReferences();
   ClickRect(SConfirmBox::kNoRect);  // the notice's OK
   EXPECT_FALSE(screen->StaffLimitNoticeOpen());
   ClickRect(Layout::kHireFire);
   EXPECT_EQ(StaffCount(*player), 8);
+  EXPECT_TRUE(screen->StaffLimitNoticeOpen());
+  EXPECT_EQ(BitmapReferences(), withNotice) << "the notice picture is replaced, not stacked";
 }
 
 TEST_F(StaffScreenTest, AVehicleApplicantNeedsItsVehicle) {
@@ -183,6 +205,10 @@ TEST_F(StaffScreenTest, FiringSelectsTheNextAndTheBoxAsksWhileTheSwitchIsOn) {
   ClickRect(Layout::kHireFire);
   EXPECT_TRUE(screen->ConfirmFireOpen());
   EXPECT_EQ(player->reporters.size(), 3u);
+  const long withBox = BitmapReferences();
+  ClickRect(SConfirmBox::kNoRect);
+  ClickRect(Layout::kHireFire);
+  EXPECT_EQ(BitmapReferences(), withBox) << "the box picture is replaced, not stacked";
   ClickRect(SConfirmBox::kDontAskRect);
   ClickRect(SConfirmBox::kNoRect);
   EXPECT_FALSE(screen->ConfirmFireOpen());
