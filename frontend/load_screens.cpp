@@ -14,6 +14,11 @@ SLoadGameScreen::SLoadGameScreen() {
 
 SInGameLoadScreen::SInGameLoadScreen() = default;
 
+SInGameLoadScreen::~SInGameLoadScreen() {
+  FreeSprite(okRoll_);
+  FreeSprite(cancelRoll_);
+}
+
 void SLoadGameScreen::Start() {
   SScreen::Start();
   sprites.Add(BackgroundName(), 0, 0);

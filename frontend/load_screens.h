@@ -47,6 +47,7 @@ class SLoadGameScreen : public SScreen {
 class SInGameLoadScreen : public SLoadGameScreen {
  public:
   SInGameLoadScreen();
+  ~SInGameLoadScreen() override;
   void End() override;
   void HandleConfirmLoadDialog();
 

@@ -204,9 +204,11 @@ void SCompany::LoadCompany(SSaveReader& file, int companyIndex) {
   file.U8();
   identity = file.S32();
   price = file.F32();
-  // The cover price is 0 to 10 dollars; a damaged one becomes the starting price.
+  // A damaged cover price becomes the starting price, and one far beyond anything a game sets is held at
+  // 1,000 dollars. Prices a game does set (a price the player's paper was given can pass 10 dollars) are kept
+  // as saved, so a game reads back the same; the screens hold it within their own range where they use it.
   if (!std::isfinite(price)) price = 2.0f;
-  price = std::clamp(price, 0.0f, 10.0f);
+  price = std::clamp(price, 0.0f, kMaxLoadedPrice);
   perception = file.S32();
   fame = file.S32();
   for (uint32_t& level : bestAwardLevels) level = file.U32();

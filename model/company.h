@@ -62,6 +62,9 @@ struct SCompanyCounters {
 };
 static_assert(sizeof(SCompanyCounters) == 440, "the company's second block is 440 bytes on file");
 
+// The highest cover price a saved game may hold; a larger one is damage.
+constexpr float kMaxLoadedPrice = 1000.0f;
+
 class SCompany : public SSerializable, public SCompanyCounters {
  public:
   SCompany();

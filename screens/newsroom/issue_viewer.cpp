@@ -20,6 +20,8 @@
 
 SIssueViewScreen::SIssueViewScreen(SIssue* shown, int id) : issue(shown) { screenId = id; }
 
+SIssueViewScreen::~SIssueViewScreen() { FreeSprite(masthead_); }
+
 uint32_t SIssueViewScreen::PageCount() const {
   if (!issue) return 1;
   return std::clamp<uint32_t>(issue->pages, 1, kMaxPages);

@@ -34,6 +34,7 @@ class SIssueViewScreen : public SScreen {
   // An issue has two to ten pages; a page count read from a file is kept to that range.
   static constexpr uint32_t kMaxPages = 10;
 
+  ~SIssueViewScreen() override;
   void Start() override;
   void Run(double dt) override;
   void End() override;

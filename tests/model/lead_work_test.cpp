@@ -122,13 +122,19 @@ TEST_F(LeadWork, DamagedPayPriceAndPageCountAreBoundedAtLoad) {
   paper->price = 3.25f;
   SSaveWriter cw;
   paper->Save(cw, 0);
-  for (float damaged : {std::nanf(""), 1e30f}) {
+  // Damage is bounded; a price a game can set (above 10 dollars) reads back as it was saved.
+  struct PriceCase {
+    float saved;
+    float loaded;
+  };
+  for (const PriceCase c : {PriceCase{std::nanf(""), 2.0f}, PriceCase{1e30f, kMaxLoadedPrice},
+                            PriceCase{-5.0f, 0.0f}, PriceCase{10.37f, 10.37f}}) {
     std::vector<uint8_t> bytes = cw.Data();
-    ASSERT_TRUE(PatchFloat(bytes, 3.25f, damaged));
+    ASSERT_TRUE(PatchFloat(bytes, 3.25f, c.saved));
     SCompetitor* loaded = new SCompetitor();
     SSaveReader cr(bytes);
     loaded->Load(cr, 0);
-    EXPECT_TRUE(loaded->price >= 0.0f && loaded->price <= 10.0f) << loaded->price;
+    EXPECT_EQ(loaded->price, c.loaded) << c.saved;
     delete loaded;
   }
 

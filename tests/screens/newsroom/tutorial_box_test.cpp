@@ -31,15 +31,22 @@ SDestination DestinationOfId(int id, bool* found) {
   *found = true;
   switch (id) {
     case 0: return SDestination::Office;
+    case 3: case 4: return SDestination::Staff;
+    case 6: case 7: return SDestination::Investigation;
     case 8: return SDestination::Archive;
-    case 11: return SDestination::Reports;
+    case 11: case 12: return SDestination::Reports;
     case 13: return SDestination::Freelance;
     case 14: return SDestination::Legal;
     case 17: return SDestination::PublicRelations;
     case 19: return SDestination::Shop;
     case 20: return SDestination::Expansion;
+    case 22: return SDestination::LeadDetails;
+    case 27: return SDestination::Newsstand;
     case 28: return SDestination::InGameMenu;
     case 30: return SDestination::ArchiveIssueViewer;
+    case 33: return SDestination::PaperAssembly;
+    case 34: return SDestination::LeadsTurnResults;
+    case 35: return SDestination::PublishingResults;
     default: *found = false; return SDestination::Count;
   }
 }

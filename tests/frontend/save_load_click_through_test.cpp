@@ -1,12 +1,13 @@
-// A game saved and loaded again through the screens as the player clicks them: a week played, the HUD's
-// options button, Save into slot 5 with a typed description, quit to the main menu, Load slot 5, and the
-// game read back is the game that was saved.
+// A game saved and loaded again through the screens as the player clicks them: a week played, the office's
+// HUD options button, Save into slot 5 with a typed description, quit to the main menu, its Load Game, slot
+// 5, and the game read back is the game that was saved.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "frontend/in_game_menu.h"
 #include "frontend/load_screens.h"
+#include "frontend/main_menu_screen.h"
 #include "frontend/save_screen.h"
 #include "model/company.h"
 #include "model/save_game.h"
@@ -34,9 +35,9 @@ std::vector<uint8_t> BodyOfCurrentGame() {
   return writer.Data();
 }
 
-class ClickThroughTest : public ScreenTest {};
+class SaveLoadClickThroughTest : public ScreenTest {};
 
-TEST_F(ClickThroughTest, SaveInSlotFiveQuitAndLoadItBack) {
+TEST_F(SaveLoadClickThroughTest, SaveInSlotFiveQuitAndLoadItBack) {
   NewGame(0, 0, 2, 11);
   PlayWeeks(1);
   const uint32_t turn = gGame->turn;
@@ -71,10 +72,10 @@ TEST_F(ClickThroughTest, SaveInSlotFiveQuitAndLoadItBack) {
   Frame();
   EXPECT_EQ(gGame, nullptr);
   ASSERT_NE(HeadNode(), nullptr);
-  EXPECT_EQ(HeadAs<SInGameMenuScreen>(), nullptr) << "the main menu follows";
+  ASSERT_NE(HeadAs<SMainMenuScreen>(), nullptr) << "the main menu follows";
 
-  // The main menu's Load Game button builds this screen.
-  Show(SDestination::LoadGame);
+  ClickRect(SMainMenuScreen::Layout::kButtons[SMainMenuScreen::kLoadGame]);
+  Frame();
   auto* load = HeadAs<SLoadGameScreen>();
   ASSERT_NE(load, nullptr);
   EXPECT_TRUE(FrameShows("Week one scoop - "));
