@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/bitmap.h"
+#include "engine/bitmap_manager.h"
 #include "engine/options.h"
 #include "model/company.h"
 #include "model/lead.h"
@@ -50,6 +52,12 @@ class StaffScreenTest : public ScreenTest {
     return names;
   }
   SStaffScreen* Open() { return static_cast<SStaffScreen*>(Show(SDestination::Staff)); }
+  // Whether some sprite holds the picture.
+  static bool Shown(const char* picture) {
+    const auto& inUse = GetBitmapManager()->inUse();
+    const auto found = inUse.find(picture);
+    return found != inUse.end() && found->second && found->second->refCount > 0;
+  }
   void OpenTab(int tab) { ClickRect(Layout::kTabs[tab]); }
 
   SGame* game = nullptr;
@@ -73,6 +81,15 @@ TEST_F(StaffScreenTest, SortClicksFlipTheDirectionWhateverTheKey) {
   ClickRect(Layout::kSortButtons[0]);
   EXPECT_EQ(Names(player->reporters), (std::vector<std::string>{"Ann", "Anna", "Bea", "Zoe", "adam"}));
   EXPECT_EQ(CurrentStaffSortKey(), kStaffSortName);
+  // The name key's highlight follows the tab; any other key's stays.
+  EXPECT_TRUE(Shown("staff sort - reporters sel"));
+  OpenTab(SStaffScreen::kApplicantsTab);
+  EXPECT_TRUE(Shown("staff sort - applicants sel"));
+  EXPECT_FALSE(Shown("staff sort - reporters sel"));
+  ClickRect(Layout::kSortButtons[3]);
+  OpenTab(SStaffScreen::kReportersTab);
+  EXPECT_TRUE(Shown("sort - A sel"));
+  EXPECT_FALSE(Shown("staff sort - reporters sel"));
   // Each button sets its own key (the flags are stored in another order).
   const int keys[8] = {kStaffSortName,   kStaffSortAssigned, kStaffSortPay,   kStaffSortSkillA,
                        kStaffSortSkillB, kStaffSortSkillC,   kStaffSortSkillD, kStaffSortMainSkill};
