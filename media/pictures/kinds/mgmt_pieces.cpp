@@ -453,6 +453,13 @@ void DrawGraphFrame(cairo_t* cr, const SPictureSpec& pic) {
 void DrawScene(cairo_t* cr, const SPictureSpec& pic) {
   if (const SPictureKind* screen = FindPictureKind("screen")) screen->draw(cr, pic);
   const std::string scene = pic.Get("scene");
+  // The scene stays below the screen's title band (the band's height as the screen kind draws it).
+  cairo_save(cr);
+  if (!pic.Get("title").empty()) {
+    const double band = std::min(pic.height * 0.14, std::max(18.0, pic.height * 0.08));
+    cairo_rectangle(cr, 0, band, pic.width, pic.height - band);
+    cairo_clip(cr);
+  }
   if (scene == "building") {
     SBox a;
     std::string label;
@@ -464,6 +471,7 @@ void DrawScene(cairo_t* cr, const SPictureSpec& pic) {
   } else if (scene == "graph") {
     DrawGraphFrame(cr, pic);
   }
+  cairo_restore(cr);
   // Vertical tabs down the left edge: l,t,r,b:Label[:sel], the label turned to read upwards.
   for (const std::string& value : pic.GetAll("vtab")) {
     SBox box;
