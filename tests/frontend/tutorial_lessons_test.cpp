@@ -1,0 +1,197 @@
+// Every lesson played from the game selection's OK to its end with the real screens only: each screen a
+// step waits for is opened the way a player opens it (office rooms, HUD buttons, tabs, the screens' own
+// buttons), each tutorial box is closed with the button it offers, and each taught action is done with
+// clicks on the rectangles the screens publish. The lesson ends back on the game selection, with the next
+// lesson chosen, no tutorial left and free play as the game mode.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frontend/game_select_screen.h"
+#include "frontend/in_game_menu.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/staff_member.h"
+#include "model/tutorial.h"
+#include "screens/management/staff_screen.h"
+#include "screens/newsroom/office_screen.h"
+#include "screens/newsroom/screen.h"
+#include "screens/newsroom/tutorial_box.h"
+#include "tests/support/screen_fixture.h"
+
+namespace {
+
+class LessonWalk;
+
+// One move of a lesson's walk: what the player does, in words for a failure message, and how.
+struct SMove {
+  std::string what;
+  std::function<void(LessonWalk&)> act;
+};
+
+struct SLessonRow {
+  int lesson;
+  std::vector<SMove> moves;
+};
+void PrintTo(const SLessonRow& row, std::ostream* out) { *out << "lesson " << row.lesson; }
+
+class LessonWalk : public ScreenTest {
+ public:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    gGameSeed = 11;
+  }
+  void TearDown() override {
+    gGameSeed = 0;
+    ScreenTest::TearDown();
+  }
+
+  // The game selection's Tutorials tab, the lesson's entry and OK, as the player chooses a lesson.
+  void ChooseLesson(int lesson) {
+    lesson_ = lesson;
+    Show(SDestination::GameSelect);
+    ClickRect(SGameSelectScreen::Layout::kTutorialsTab);
+    ClickRect(SGameSelectScreen::Layout::Entry(lesson));
+    ClickRect(SGameSelectScreen::Layout::kOk);
+    Frames(2);
+  }
+
+  // The boxes of steps first..last open one after another over the screen the player is on; each shows
+  // its step's text and is closed with the button it offers (next when the following step opens on the
+  // same screen, close otherwise).
+  void CloseBoxes(int first, int last) {
+    for (int step = first; step <= last; ++step) {
+      Frame();
+      STutorialBox* box = QueuedAs<STutorialBox>();
+      ASSERT_NE(box, nullptr) << "no box for step " << step << " over screen id " << HeadId();
+      EXPECT_STREQ(box->text, gTutorialTexts[lesson_][step]) << "step " << step;
+      EXPECT_EQ(gTutorialStep, step + 1);
+      ASSERT_NE(Head(), nullptr);
+      EXPECT_EQ(box->ownerScreenId, Head()->screenId) << "step " << step;
+      const bool next = box->nextAllowed;
+      ClickRect(next ? STutorialBox::Layout::kNextRect : STutorialBox::Layout::kCloseRect);
+      if (!next) EXPECT_EQ(gTutorialBoxOpen, 0) << "step " << step;
+    }
+    Frame();
+  }
+
+  int HeadId() const { return Head() ? Head()->screenId : -999; }
+
+  // Clicks the rectangle and lets the queue start whatever the click led to.
+  void Press(const SRect& rect) {
+    ClickRect(rect);
+    Frames(2);
+  }
+
+  // The player's lists, read as the screens show them.
+  SCompany& Player() { return *GetGame()->player; }
+
+  // On the staff screen's applicants tab: the first applicant of the role that needs no item, paged to and
+  // clicked, then Hire.
+  void HireApplicantOfRole(int role) {
+    auto* staff = HeadAs<SStaffScreen>();
+    ASSERT_NE(staff, nullptr);
+    const std::vector<SStaffMember*>& applicants = GetGame()->applicants;
+    int index = -1;
+    for (size_t i = 0; i < applicants.size() && index < 0; ++i)
+      if (applicants[i]->role == role && applicants[i]->requiredItems == 0) index = int(i);
+    ASSERT_GE(index, 0) << "no applicant of role " << role << " needs nothing";
+    while (staff->Page() < index / SStaffScreen::kRows) Press(SStaffScreen::Layout::kNextPage);
+    Press(SStaffScreen::Layout::RowArea(index % SStaffScreen::kRows));
+    ASSERT_EQ(staff->Selected(), applicants[size_t(index)]);
+    const size_t before = Player().reporters.size() + Player().photographers.size();
+    Press(SStaffScreen::Layout::kHireFire);
+    EXPECT_EQ(Player().reporters.size() + Player().photographers.size(), before + 1);
+  }
+
+  // On the reporters tab: the first reporter clicked, Fire, and Yes in the box that asks.
+  void FireFirstReporter() {
+    auto* staff = HeadAs<SStaffScreen>();
+    ASSERT_NE(staff, nullptr);
+    const size_t before = Player().reporters.size();
+    Press(SStaffScreen::Layout::RowArea(0));
+    Press(SStaffScreen::Layout::kHireFire);
+    ASSERT_TRUE(staff->ConfirmFireOpen());
+    Press(SConfirmBox::kYesRect);
+    EXPECT_EQ(Player().reporters.size(), before - 1);
+  }
+
+  // After the lesson's last box: the game selection, its Tutorials tab on the next lesson, no tutorial
+  // and free play.
+  void ExpectLessonOver() {
+    Frames(3);
+    auto* select = HeadAs<SGameSelectScreen>();
+    ASSERT_NE(select, nullptr) << "the lesson did not end; head screen id " << HeadId() << ", step "
+                               << gTutorialStep;
+    EXPECT_EQ(select->CurrentTab(), SGameSelectScreen::kTabTutorials);
+    EXPECT_EQ(select->SelectedTutorial(), (lesson_ + 1) % kTutorialLessonCount);
+    EXPECT_EQ(gTutorial, nullptr);
+    EXPECT_EQ(gGameMode, 0u);
+    EXPECT_EQ(QueuedAs<STutorialBox>(), nullptr);
+  }
+
+  void Walk(const SLessonRow& row) {
+    ChooseLesson(row.lesson);
+    ASSERT_NE(HeadAs<SOfficeScreen>(), nullptr) << "OK did not open the office";
+    ASSERT_EQ(gGameMode, 3u);
+    for (const SMove& move : row.moves) {
+      SCOPED_TRACE("lesson " + std::to_string(row.lesson) + ": " + move.what);
+      move.act(*this);
+      if (HasFatalFailure()) return;
+    }
+    ExpectLessonOver();
+  }
+
+  int lesson_ = 0;
+};
+
+// The moves a lesson is made of.
+SMove Boxes(int first, int last) {
+  return {"the boxes of steps " + std::to_string(first) + " to " + std::to_string(last),
+          [=](LessonWalk& w) { w.CloseBoxes(first, last); }};
+}
+SMove Box(int step) { return Boxes(step, step); }
+SMove Press(std::string what, SRect rect) {
+  return {"click " + what, [=](LessonWalk& w) { w.Press(rect); }};
+}
+SMove Do(std::string what, std::function<void(LessonWalk&)> act) { return {std::move(what), std::move(act)}; }
+
+// Rooms of the office and buttons of the HUD.
+SMove Room(std::string what, OfficeRoom room) {
+  return Press("the office's " + what, SOfficeScreen::Layout::kRoomRects[room]);
+}
+SMove Hud(std::string what, SHudButton button) {
+  return Press("the HUD's " + what + " button", SHudLayout::kButtons[button].rect);
+}
+SMove CloseX() {
+  return {"the screen's close box", [](LessonWalk& w) { w.Press(SScreen::kCloseRect); }};
+}
+
+using Staff = SStaffScreen::Layout;
+
+const SLessonRow kLessons[] = {
+    {0,
+     {Boxes(0, 3), Hud("options", kHudOptions), Box(4),
+      Press("Resume", SInGameMenuScreen::Layout::kButtons[SInGameMenuScreen::kResume]), Box(5),
+      Room("staff desk", kRoomStaff), Boxes(6, 8),
+      Do("hire a reporter", [](LessonWalk& w) { w.HireApplicantOfRole(kReporter); }),
+      Do("hire a photographer", [](LessonWalk& w) { w.HireApplicantOfRole(kPhotographer); }), Box(9),
+      Press("the reporters tab", Staff::kTabs[SStaffScreen::kReportersTab]), Box(10),
+      Do("fire a reporter", [](LessonWalk& w) { w.FireFirstReporter(); }), Box(11),
+      Press("the applicants tab", Staff::kTabs[SStaffScreen::kApplicantsTab]),
+      Press("sort by main skill", Staff::kSortButtons[7]), Press("sort by pay", Staff::kSortButtons[2]), Box(12),
+      CloseX(), Box(13)}},
+};
+
+class TutorialLessons : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
+
+TEST_P(TutorialLessons, WalkToTheEnd) { Walk(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, TutorialLessons, ::testing::ValuesIn(kLessons),
+                         [](const ::testing::TestParamInfo<SLessonRow>& info) {
+                           return "lesson" + std::to_string(info.param.lesson);
+                         });
+
+}  // namespace
