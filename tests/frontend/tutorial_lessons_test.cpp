@@ -16,6 +16,8 @@
 #include "model/staff_member.h"
 #include "model/tutorial.h"
 #include "screens/management/staff_screen.h"
+#include "screens/newsroom/investigation_screen.h"
+#include "screens/newsroom/leads_turn_results_screen.h"
 #include "screens/newsroom/office_screen.h"
 #include "screens/newsroom/screen.h"
 #include "screens/newsroom/tutorial_box.h"
@@ -24,6 +26,8 @@
 namespace {
 
 class LessonWalk;
+
+using Investigation = SInvestigationScreen::Layout;
 
 // One move of a lesson's walk: what the player does, in words for a failure message, and how.
 struct SMove {
@@ -118,6 +122,52 @@ class LessonWalk : public ScreenTest {
     EXPECT_EQ(Player().reporters.size(), before - 1);
   }
 
+  // Next on the HUD, and Yes to each question the end of the turn asks (the turn itself, then idle staff).
+  void EndTurn() {
+    SScreen* screen = Head();
+    ASSERT_NE(screen, nullptr);
+    const uint32_t turn = GetGame()->turn;
+    ClickRect(SHudLayout::kButtons[kHudNextTurn].rect);
+    Frame();
+    if (screen->hud.endTurnBoxOpen) {
+      ClickRect(screen->box.yesRect);
+      Frame();
+    }
+    if (screen->hud.unassignedBoxOpen) {
+      ClickRect(screen->box.yesRect);
+      Frame();
+    }
+    Frames(2);
+    EXPECT_EQ(GetGame()->turn, turn + 1);
+  }
+
+  // On the investigation screen: the lead of row leadRow selected, then the assign button of staff row
+  // staffRow of the tab shown; the member is on the lead afterwards, or off it when it was on it.
+  void PressStaffButton(int leadRow, int staffRow) {
+    auto* screen = HeadAs<SInvestigationScreen>();
+    ASSERT_NE(screen, nullptr);
+    Press(Investigation::LeadRow(leadRow));
+    SLead* lead = screen->SelectedLead();
+    ASSERT_EQ(lead, Player().leads[size_t(leadRow)]);
+    std::vector<SStaffMember*>& staff = gInvestigationTab == 1 ? Player().photographers : Player().reporters;
+    SStaffMember* member = staff[size_t(staffRow)];
+    const bool wasOn = member->lead == lead;
+    Press(Investigation::StaffButton(staffRow));
+    EXPECT_EQ(member->lead == lead, !wasOn);
+  }
+
+  // On the investigation screen: the first lead selected, Discard, and Yes in the box that asks.
+  void DiscardFirstLead() {
+    auto* screen = HeadAs<SInvestigationScreen>();
+    ASSERT_NE(screen, nullptr);
+    const size_t before = Player().leads.size();
+    Press(Investigation::LeadRow(0));
+    Press(Investigation::kDiscard);
+    ASSERT_TRUE(screen->DiscardBoxOpen());
+    Press(Investigation::kDiscardYes);
+    EXPECT_EQ(Player().leads.size(), before - 1);
+  }
+
   // After the lesson's last box: the game selection, its Tutorials tab on the next lesson, no tutorial
   // and free play.
   void ExpectLessonOver() {
@@ -169,7 +219,12 @@ SMove CloseX() {
   return {"the screen's close box", [](LessonWalk& w) { w.Press(SScreen::kCloseRect); }};
 }
 
+SMove EndTurn() {
+  return {"Next on the HUD, Yes to its questions", [](LessonWalk& w) { w.EndTurn(); }};
+}
+
 using Staff = SStaffScreen::Layout;
+using Turn = SLeadsTurnResultsScreen::Layout;
 
 const SLessonRow kLessons[] = {
     {0,
@@ -183,6 +238,19 @@ const SLessonRow kLessons[] = {
       Press("the applicants tab", Staff::kTabs[SStaffScreen::kApplicantsTab]),
       Press("sort by main skill", Staff::kSortButtons[7]), Press("sort by pay", Staff::kSortButtons[2]), Box(12),
       CloseX(), Box(13)}},
+    {1,
+     {Box(0), Room("sleeping reporter", kRoomInvestigation), Boxes(1, 5),
+      Do("assign reporter 0 to lead 0", [](LessonWalk& w) { w.PressStaffButton(0, 0); }),
+      Do("assign reporter 1 to lead 1", [](LessonWalk& w) { w.PressStaffButton(1, 1); }), Box(6),
+      Do("unassign reporter 1", [](LessonWalk& w) { w.PressStaffButton(1, 1); }), Boxes(7, 8),
+      Do("discard a lead", [](LessonWalk& w) { w.DiscardFirstLead(); }),
+      Do("discard another lead", [](LessonWalk& w) { w.DiscardFirstLead(); }), Box(9), EndTurn(), Boxes(10, 11)}},
+    {2,
+     {Box(0), Room("sleeping reporter", kRoomInvestigation),
+      Press("the photographers tab", Investigation::kPhotographersTab), Boxes(1, 2),
+      Do("assign photographer 0 to lead 0", [](LessonWalk& w) { w.PressStaffButton(0, 0); }),
+      Do("assign photographer 1 to lead 1", [](LessonWalk& w) { w.PressStaffButton(1, 1); }), Box(3), EndTurn(),
+      Box(4), Press("the trash can", Turn::kDiscardRect), Press("Yes", SConfirmBox::kYesRect), Box(5)}},
 };
 
 class TutorialLessons : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
