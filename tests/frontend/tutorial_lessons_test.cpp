@@ -15,6 +15,9 @@
 #include "model/game.h"
 #include "model/staff_member.h"
 #include "model/tutorial.h"
+#include "screens/management/expansion_screen.h"
+#include "screens/management/freelance_screen.h"
+#include "screens/management/shop_screen.h"
 #include "screens/management/staff_screen.h"
 #include "screens/newsroom/investigation_screen.h"
 #include "screens/newsroom/leads_turn_results_screen.h"
@@ -43,6 +46,11 @@ void PrintTo(const SLessonRow& row, std::ostream* out) { *out << "lesson " << ro
 
 class LessonWalk : public ScreenTest {
  public:
+  using ScreenTest::ClickRect;
+  using ScreenTest::Frames;
+  using ScreenTest::Head;
+  using ScreenTest::HeadAs;
+  using ScreenTest::Type;
   void SetUp() override {
     ScreenTest::SetUp();
     gGameSeed = 11;
@@ -219,12 +227,22 @@ SMove CloseX() {
   return {"the screen's close box", [](LessonWalk& w) { w.Press(SScreen::kCloseRect); }};
 }
 
+// Yes in the box the screen has just opened to ask.
+SMove Yes() {
+  return {"Yes in the screen's box", [](LessonWalk& w) {
+            ASSERT_EQ(gModalCapture, 1) << "no box asks";
+            w.Press(w.Head()->box.yesRect);
+          }};
+}
+
 SMove EndTurn() {
   return {"Next on the HUD, Yes to its questions", [](LessonWalk& w) { w.EndTurn(); }};
 }
 
 using Staff = SStaffScreen::Layout;
 using Turn = SLeadsTurnResultsScreen::Layout;
+using Shop = SShopScreen::Layout;
+using Expansion = SExpansionScreen::Layout;
 
 const SLessonRow kLessons[] = {
     {0,
@@ -250,7 +268,15 @@ const SLessonRow kLessons[] = {
       Press("the photographers tab", Investigation::kPhotographersTab), Boxes(1, 2),
       Do("assign photographer 0 to lead 0", [](LessonWalk& w) { w.PressStaffButton(0, 0); }),
       Do("assign photographer 1 to lead 1", [](LessonWalk& w) { w.PressStaffButton(1, 1); }), Box(3), EndTurn(),
-      Box(4), Press("the trash can", Turn::kDiscardRect), Press("Yes", SConfirmBox::kYesRect), Box(5)}},
+      Box(4), Press("the trash can", Turn::kDiscardRect), Yes(), Box(5)}},
+    {3,
+     {Box(0), Room("shopper on the bench", kRoomShop), Box(1), Press("the voice recorder", Shop::kItemAreas[5]), Box(2),
+      Press("Buy", Shop::kBuyButton), Yes(), Box(3), Press("the motor bike", Shop::kItemAreas[10]),
+      Press("Buy", Shop::kBuyButton), Yes(), Box(4), CloseX(), Box(5), Room("blueprints", kRoomExpansion), Boxes(6, 7),
+      Press("two more pages", Expansion::kPageButton), Yes(), Box(8),
+      Press("the next company size", Expansion::kSizeButton), Yes(), Box(9), CloseX(), Box(10),
+      Room("freelance reporter", kRoomFreelance), Box(11), Press("Buy on the first lead", SFreelanceScreen::Layout::BuyButton(0)),
+      Yes(), Box(12)}},
 };
 
 class TutorialLessons : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
