@@ -17,9 +17,13 @@
 #include "model/tutorial.h"
 #include "screens/management/expansion_screen.h"
 #include "screens/management/freelance_screen.h"
+#include "screens/management/public_relations_screen.h"
+#include "screens/management/reports_screen.h"
 #include "screens/management/shop_screen.h"
 #include "screens/management/staff_screen.h"
+#include "screens/newsroom/archive_screen.h"
 #include "screens/newsroom/investigation_screen.h"
+#include "screens/newsroom/issue_viewer.h"
 #include "screens/newsroom/leads_turn_results_screen.h"
 #include "screens/newsroom/office_screen.h"
 #include "screens/newsroom/screen.h"
@@ -87,6 +91,12 @@ class LessonWalk : public ScreenTest {
       if (!next) EXPECT_EQ(gTutorialBoxOpen, 0) << "step " << step;
     }
     Frame();
+  }
+
+  // Frames until the screen with the id heads the queue (an animation may play first).
+  void WaitForScreen(int id) {
+    for (int i = 0; i < 1200 && HeadId() != id; ++i) Frame();
+    ASSERT_EQ(HeadId(), id);
   }
 
   int HeadId() const { return Head() ? Head()->screenId : -999; }
@@ -235,6 +245,10 @@ SMove Yes() {
           }};
 }
 
+SMove WaitFor(std::string what, int id) {
+  return {"wait for " + what, [=](LessonWalk& w) { w.WaitForScreen(id); }};
+}
+
 SMove EndTurn() {
   return {"Next on the HUD, Yes to its questions", [](LessonWalk& w) { w.EndTurn(); }};
 }
@@ -243,6 +257,9 @@ using Staff = SStaffScreen::Layout;
 using Turn = SLeadsTurnResultsScreen::Layout;
 using Shop = SShopScreen::Layout;
 using Expansion = SExpansionScreen::Layout;
+using PublicRelations = SPublicRelationsScreen::Layout;
+using Archive = SArchiveScreen::Layout;
+using Reports = SReportsScreen::Layout;
 
 const SLessonRow kLessons[] = {
     {0,
@@ -277,6 +294,14 @@ const SLessonRow kLessons[] = {
       Press("the next company size", Expansion::kSizeButton), Yes(), Box(9), CloseX(), Box(10),
       Room("freelance reporter", kRoomFreelance), Box(11), Press("Buy on the first lead", SFreelanceScreen::Layout::BuyButton(0)),
       Yes(), Box(12)}},
+    {4,
+     {Box(0), Room("ninja", kRoomPublicRelations), Box(1), Press("the second competitor", PublicRelations::kCompetitors[1]),
+      Press("Tap Phones", PublicRelations::ActRow(3)), Box(2), Press("Confirm", PublicRelations::kConfirm),
+      WaitFor("the office after the act", 0), Boxes(3, 4), Room("archive door", kRoomArchive), Box(5),
+      Press("view the first issue", Archive::ViewPaper(0)), Box(6), Press("back", SIssueViewScreen::Layout::kBackRect),
+      Box(7), Press("HTML on the first issue", Archive::SaveHtml(0)), Press("OK on the notice", Archive::kNoticeOkRect),
+      Box(8), CloseX(), Box(9), Room("lady at the dollar desk", kRoomReports), Box(10),
+      Press("the graphs tab", Reports::kGraphsTab), Box(11), CloseX(), Box(12)}},
 };
 
 class TutorialLessons : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
