@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "frontend/game_select_screen.h"
 #include "frontend/in_game_menu.h"
 #include "model/company.h"
 #include "model/game.h"
+#include "model/lead.h"
 #include "model/staff_member.h"
 #include "model/tutorial.h"
 #include "screens/management/expansion_screen.h"
@@ -24,6 +26,7 @@
 #include "screens/newsroom/archive_screen.h"
 #include "screens/newsroom/investigation_screen.h"
 #include "screens/newsroom/issue_viewer.h"
+#include "screens/newsroom/lead_details_screen.h"
 #include "screens/newsroom/leads_turn_results_screen.h"
 #include "screens/newsroom/office_screen.h"
 #include "screens/newsroom/screen.h"
@@ -35,6 +38,7 @@ namespace {
 class LessonWalk;
 
 using Investigation = SInvestigationScreen::Layout;
+using Details = SLeadDetailsBase::Layout;
 
 // One move of a lesson's walk: what the player does, in words for a failure message, and how.
 struct SMove {
@@ -54,6 +58,7 @@ class LessonWalk : public ScreenTest {
   using ScreenTest::Frames;
   using ScreenTest::Head;
   using ScreenTest::HeadAs;
+  using ScreenTest::Key;
   using ScreenTest::Type;
   void SetUp() override {
     ScreenTest::SetUp();
@@ -186,6 +191,32 @@ class LessonWalk : public ScreenTest {
     EXPECT_EQ(Player().leads.size(), before - 1);
   }
 
+  // On the lead details screen: the word box of the row clicked, the word typed and Return.
+  void TypeWord(int row, const std::string& word) {
+    auto* details = HeadAs<SLeadDetailsBase>();
+    ASSERT_NE(details, nullptr);
+    ASSERT_GT(details->WordRows(), row);
+    Press(Details::Word(row));
+    ASSERT_TRUE(details->TypingWord());
+    Type(word);
+    Key(kScanEnter);
+    EXPECT_FALSE(details->TypingWord());
+    EXPECT_STREQ(details->Lead()->storyText.chosenWords[row].word, word.c_str());
+  }
+
+  // On the lead details screen: the list button of the row and the first of its ten words.
+  void PickListedWord(int row) {
+    auto* details = HeadAs<SLeadDetailsBase>();
+    ASSERT_NE(details, nullptr);
+    ASSERT_GT(details->WordRows(), row);
+    Press(Details::WordList(row));
+    ASSERT_TRUE(details->WordListOpen());
+    const std::string word = details->CandidateWord(0);
+    Press(Details::Candidate(row, 0));
+    EXPECT_FALSE(details->WordListOpen());
+    EXPECT_EQ(details->Lead()->storyText.chosenWords[row].word, word);
+  }
+
   // After the lesson's last box: the game selection, its Tutorials tab on the next lesson, no tutorial
   // and free play.
   void ExpectLessonOver() {
@@ -302,6 +333,13 @@ const SLessonRow kLessons[] = {
       Box(7), Press("HTML on the first issue", Archive::SaveHtml(0)), Press("OK on the notice", Archive::kNoticeOkRect),
       Box(8), CloseX(), Box(9), Room("lady at the dollar desk", kRoomReports), Box(10),
       Press("the graphs tab", Reports::kGraphsTab), Box(11), CloseX(), Box(12)}},
+    {5,
+     {Boxes(0, 1), Room("sleeping reporter", kRoomInvestigation), Press("the first lead", Investigation::LeadRow(0)),
+      Press("Details", Investigation::kDetails), Boxes(2, 3),
+      Do("type a word in the first box", [](LessonWalk& w) { w.TypeWord(0, "walrus"); }),
+      Do("type a word in the second box", [](LessonWalk& w) { w.TypeWord(1, "Quiche"); }), Box(4),
+      Do("pick a listed word for the fourth box", [](LessonWalk& w) { w.PickListedWord(3); }), Box(5),
+      Press("Random", Details::kRandomRoll), Box(6)}},
 };
 
 class TutorialLessons : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
