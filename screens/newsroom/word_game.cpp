@@ -181,10 +181,12 @@ void SLeadDetailsBase::RunTypingMode(int row) {
     EndEntry();
     return;
   }
-  // Each key's edge machine is asked every frame.
-  const bool enter = WasKeyPressed(kScanEnter);
-  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter);
-  const bool tab = WasKeyPressed(kScanTab);
+  // Each key's edge machine is asked every frame; while a box holds the screen (a tutorial step over the
+  // word game) the keys are its, as the typed letters are, and the word stays open.
+  const bool keys = !gModalCapture;
+  const bool enter = WasKeyPressed(kScanEnter) && keys;
+  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter) && keys;
+  const bool tab = WasKeyPressed(kScanTab) && keys;
   if (enter || keypadEnter) {
     CommitTypedWord(row);
     return;
@@ -240,8 +242,9 @@ void SLeadDetailsBase::RunWordList(int row) {
   }
   const SRect toggle = Layout::ListToggle(row);
   const bool clicked = WasRectClicked(0, &toggle, false, kSfxSwitch);
-  const bool enter = WasKeyPressed(kScanEnter);
-  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter);
+  const bool keys = !gModalCapture;
+  const bool enter = WasKeyPressed(kScanEnter) && keys;
+  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter) && keys;
   if (clicked || enter || keypadEnter) {
     STextEntry* entry = blankEntries[row];
     if (entry && entry->text[0]) {
