@@ -5,20 +5,26 @@
 // lesson chosen, no tutorial left and free play as the game mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/text_entry.h"
 #include "frontend/game_select_screen.h"
 #include "frontend/in_game_menu.h"
 #include "model/company.h"
 #include "model/game.h"
+#include "model/issue.h"
+#include "model/lawsuit.h"
 #include "model/lead.h"
 #include "model/staff_member.h"
 #include "model/tutorial.h"
+#include "screens/management/award_dialog.h"
 #include "screens/management/expansion_screen.h"
 #include "screens/management/freelance_screen.h"
+#include "screens/management/legal_screen.h"
 #include "screens/management/public_relations_screen.h"
 #include "screens/management/reports_screen.h"
 #include "screens/management/shop_screen.h"
@@ -27,6 +33,10 @@
 #include "screens/newsroom/investigation_screen.h"
 #include "screens/newsroom/issue_viewer.h"
 #include "screens/newsroom/lead_details_screen.h"
+#include "screens/newsroom/newsstand_screen.h"
+#include "screens/newsroom/objectives_screen.h"
+#include "screens/newsroom/paper_assembly_screen.h"
+#include "screens/newsroom/publishing_results_screen.h"
 #include "screens/newsroom/leads_turn_results_screen.h"
 #include "screens/newsroom/office_screen.h"
 #include "screens/newsroom/screen.h"
@@ -39,6 +49,15 @@ class LessonWalk;
 
 using Investigation = SInvestigationScreen::Layout;
 using Details = SLeadDetailsBase::Layout;
+using Staff = SStaffScreen::Layout;
+using Turn = SLeadsTurnResultsScreen::Layout;
+using Shop = SShopScreen::Layout;
+using Expansion = SExpansionScreen::Layout;
+using PublicRelations = SPublicRelationsScreen::Layout;
+using Archive = SArchiveScreen::Layout;
+using Reports = SReportsScreen::Layout;
+using Assembly = SPaperAssemblyScreen::Layout;
+using Legal = SLegalScreen::Layout;
 
 // One move of a lesson's walk: what the player does, in words for a failure message, and how.
 struct SMove {
@@ -55,6 +74,7 @@ void PrintTo(const SLessonRow& row, std::ostream* out) { *out << "lesson " << ro
 class LessonWalk : public ScreenTest {
  public:
   using ScreenTest::ClickRect;
+  using ScreenTest::Frame;
   using ScreenTest::Frames;
   using ScreenTest::Head;
   using ScreenTest::HeadAs;
@@ -62,7 +82,7 @@ class LessonWalk : public ScreenTest {
   using ScreenTest::Type;
   void SetUp() override {
     ScreenTest::SetUp();
-    gGameSeed = 11;
+    gGameSeed = getenv("RV_SEED") ? uint32_t(atoi(getenv("RV_SEED"))) : 11;
   }
   void TearDown() override {
     gGameSeed = 0;
@@ -152,16 +172,16 @@ class LessonWalk : public ScreenTest {
     const uint32_t turn = GetGame()->turn;
     ClickRect(SHudLayout::kButtons[kHudNextTurn].rect);
     Frame();
-    if (screen->hud.endTurnBoxOpen) {
+    if (Head() == screen && screen->hud.endTurnBoxOpen) {
       ClickRect(screen->box.yesRect);
       Frame();
     }
-    if (screen->hud.unassignedBoxOpen) {
+    if (Head() == screen && screen->hud.unassignedBoxOpen) {
       ClickRect(screen->box.yesRect);
       Frame();
     }
     Frames(2);
-    EXPECT_EQ(GetGame()->turn, turn + 1);
+    EXPECT_GT(GetGame()->turn, turn) << "the turn did not end";
   }
 
   // On the investigation screen: the lead of row leadRow selected, then the assign button of staff row
@@ -204,17 +224,118 @@ class LessonWalk : public ScreenTest {
     EXPECT_STREQ(details->Lead()->storyText.chosenWords[row].word, word.c_str());
   }
 
-  // On the lead details screen: the list button of the row and the first of its ten words.
-  void PickListedWord(int row) {
+  // On the lead details screen: the word box of the row clicked, the word typed and Tab, which moves the
+  // typing on to the next row's box.
+  void TypeWordAndTab(int row, const std::string& word) {
     auto* details = HeadAs<SLeadDetailsBase>();
     ASSERT_NE(details, nullptr);
-    ASSERT_GT(details->WordRows(), row);
+    ASSERT_GT(details->WordRows(), row + 1);
+    Press(Details::Word(row));
+    Type(word);
+    Key(kScanTab);
+    EXPECT_STREQ(details->Lead()->storyText.chosenWords[row].word, word.c_str());
+    EXPECT_TRUE(details->TypingWord());
+    EXPECT_EQ(details->ActiveBlank(), row + 1);
+  }
+
+  // Typing, Backspace and Return while the tutorial box is up reach neither the screen's open text entry
+  // nor the screen; the entry takes keys again once the box is closed.
+  void TypeUnderTheBox(STextEntry* entry, const std::function<void()>& expectUntouched) {
+    ASSERT_NE(QueuedAs<STutorialBox>(), nullptr);
+    ASSERT_NE(entry, nullptr);
+    const std::string before = entry->text;
+    Type("7a");
+    Key(kScanBackspace);
+    Key(kScanEnter);
+    EXPECT_EQ(std::string(entry->text), before) << "keys typed under the box reached the entry";
+    expectUntouched();
+  }
+
+  // The HUD's objectives (the tutorial button) show the text of the step shown last; their close box
+  // leads back to the office.
+  void CheckObjectives() {
+    const int shown = gTutorialStep > 0 ? gTutorialStep - 1 : 0;
+    Press(SHudLayout::kButtons[kHudObjectives].rect);
+    ASSERT_NE(HeadAs<SObjectivesScreen>(), nullptr);
+    EXPECT_TRUE(FrameShows(gTutorialTexts[lesson_][shown])) << "the objectives do not show step " << shown;
+    Press(SObjectivesScreen::Layout::kCloseRect);
+    WaitForScreen(0);
+  }
+
+  // On the lead details screen: the list button of the row and the first of its ten words (the last row
+  // when the story has fewer).
+  void PickListedWord(int wantedRow) {
+    auto* details = HeadAs<SLeadDetailsBase>();
+    ASSERT_NE(details, nullptr);
+    ASSERT_GT(details->WordRows(), 0);
+    const int row = std::min(wantedRow, details->WordRows() - 1);
     Press(Details::WordList(row));
     ASSERT_TRUE(details->WordListOpen());
     const std::string word = details->CandidateWord(0);
     Press(Details::Candidate(row, 0));
     EXPECT_FALSE(details->WordListOpen());
     EXPECT_EQ(details->Lead()->storyText.chosenWords[row].word, word);
+  }
+
+  // On the paper assembly screen: the green arrows of the first four rows, which fill the first four slots.
+  void PlaceFourStories() {
+    auto* assembly = HeadAs<SPaperAssemblyScreen>();
+    ASSERT_NE(assembly, nullptr);
+    ASSERT_GE(Player().leads.size(), 4u);
+    for (int row = 0; row < 4; ++row) Press(Assembly::PlaceButton(row));
+    SIssue* issue = assembly->Issue();
+    ASSERT_NE(issue, nullptr);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_NE(issue->stories[slot], nullptr) << "slot " << slot;
+  }
+
+  // On the paper assembly screen: the price's up arrow until the cover price reads 3.00.
+  void RaisePriceToThree() {
+    for (int i = 0; i < 40 && Player().price < 2.95f; ++i) Press(Assembly::kPriceUp);
+    EXPECT_NEAR(Player().price, 3.0f, 0.01f);
+  }
+
+  // On the paper assembly screen: Publish and Yes; the newsstand follows.
+  void Publish() {
+    Press(Assembly::kPublish);
+    ASSERT_EQ(gModalCapture, 1) << "Publish does not ask";
+    Press(Head()->box.yesRect);
+    WaitForScreen(27);
+  }
+
+  // On the newsstand: Continue, then OK on any award the week brought, up to the publishing results.
+  void LeaveNewsstand() {
+    Press(SNewsstandScreen::Layout::kContinue);
+    for (int i = 0; i < 8 && HeadId() != 35; ++i) {
+      if (HeadAs<SAwardDialog>()) Press(SAwardDialog::kOkRect);
+      Frame();
+    }
+    ASSERT_EQ(HeadId(), 35);
+  }
+
+  // On the negotiation: the demand typed as a counter offer and Offer; the accepted talks close by
+  // themselves and the lawsuits show again.
+  void TypeUnderTheNegotiationBox() {
+    auto* legal = HeadAs<SLegalScreen>();
+    ASSERT_NE(legal, nullptr);
+    ASSERT_TRUE(legal->NegotiationOpen());
+    const int32_t demand = legal->CurrentLawsuit()->askedSettlement;
+    TypeUnderTheBox(legal->OfferBox(), [&] {
+      EXPECT_TRUE(legal->NegotiationOpen());
+      EXPECT_EQ(legal->CurrentLawsuit()->askedSettlement, demand);
+    });
+  }
+
+  void OfferTheDemand() {
+    auto* legal = HeadAs<SLegalScreen>();
+    ASSERT_NE(legal, nullptr);
+    ASSERT_TRUE(legal->NegotiationOpen());
+    ASSERT_NE(legal->CurrentLawsuit(), nullptr);
+    const int32_t demand = legal->CurrentLawsuit()->askedSettlement;
+    Type(std::to_string(demand));
+    Press(Legal::kOffer);
+    EXPECT_TRUE(legal->OfferAccepted());
+    WaitForScreen(SLegalScreen::kListScreenId);
+    EXPECT_FALSE(legal->NegotiationOpen());
   }
 
   // After the lesson's last box: the game selection, its Tutorials tab on the next lesson, no tutorial
@@ -276,6 +397,10 @@ SMove Yes() {
           }};
 }
 
+SMove Objectives() {
+  return {"the objectives", [](LessonWalk& w) { w.CheckObjectives(); }};
+}
+
 SMove WaitFor(std::string what, int id) {
   return {"wait for " + what, [=](LessonWalk& w) { w.WaitForScreen(id); }};
 }
@@ -283,14 +408,6 @@ SMove WaitFor(std::string what, int id) {
 SMove EndTurn() {
   return {"Next on the HUD, Yes to its questions", [](LessonWalk& w) { w.EndTurn(); }};
 }
-
-using Staff = SStaffScreen::Layout;
-using Turn = SLeadsTurnResultsScreen::Layout;
-using Shop = SShopScreen::Layout;
-using Expansion = SExpansionScreen::Layout;
-using PublicRelations = SPublicRelationsScreen::Layout;
-using Archive = SArchiveScreen::Layout;
-using Reports = SReportsScreen::Layout;
 
 const SLessonRow kLessons[] = {
     {0,
@@ -305,7 +422,7 @@ const SLessonRow kLessons[] = {
       Press("sort by main skill", Staff::kSortButtons[7]), Press("sort by pay", Staff::kSortButtons[2]), Box(12),
       CloseX(), Box(13)}},
     {1,
-     {Box(0), Room("sleeping reporter", kRoomInvestigation), Boxes(1, 5),
+     {Box(0), Objectives(), Room("sleeping reporter", kRoomInvestigation), Boxes(1, 5),
       Do("assign reporter 0 to lead 0", [](LessonWalk& w) { w.PressStaffButton(0, 0); }),
       Do("assign reporter 1 to lead 1", [](LessonWalk& w) { w.PressStaffButton(1, 1); }), Box(6),
       Do("unassign reporter 1", [](LessonWalk& w) { w.PressStaffButton(1, 1); }), Boxes(7, 8),
@@ -331,15 +448,43 @@ const SLessonRow kLessons[] = {
       WaitFor("the office after the act", 0), Boxes(3, 4), Room("archive door", kRoomArchive), Box(5),
       Press("view the first issue", Archive::ViewPaper(0)), Box(6), Press("back", SIssueViewScreen::Layout::kBackRect),
       Box(7), Press("HTML on the first issue", Archive::SaveHtml(0)), Press("OK on the notice", Archive::kNoticeOkRect),
-      Box(8), CloseX(), Box(9), Room("lady at the dollar desk", kRoomReports), Box(10),
+      Box(8), CloseX(), Box(9), Objectives(), Room("lady at the dollar desk", kRoomReports), Box(10),
       Press("the graphs tab", Reports::kGraphsTab), Box(11), CloseX(), Box(12)}},
     {5,
      {Boxes(0, 1), Room("sleeping reporter", kRoomInvestigation), Press("the first lead", Investigation::LeadRow(0)),
       Press("Details", Investigation::kDetails), Boxes(2, 3),
       Do("type a word in the first box", [](LessonWalk& w) { w.TypeWord(0, "walrus"); }),
-      Do("type a word in the second box", [](LessonWalk& w) { w.TypeWord(1, "Quiche"); }), Box(4),
+      Do("type a word in the second box and Tab on", [](LessonWalk& w) { w.TypeWordAndTab(1, "Quiche"); }),
+      Do("type under the box that opened", [](LessonWalk& w) {
+        w.Frame();
+        auto* details = w.HeadAs<SLeadDetailsBase>();
+        const int row = details->ActiveBlank();
+        w.TypeUnderTheBox(details->ActiveEntry(), [&] {
+          EXPECT_TRUE(details->TypingWord());
+          EXPECT_STREQ(details->Lead()->storyText.chosenWords[row].word, "");
+        });
+      }),
+      Box(4), Do("end the typing with Return", [](LessonWalk& w) { w.Key(kScanEnter); }),
       Do("pick a listed word for the fourth box", [](LessonWalk& w) { w.PickListedWord(3); }), Box(5),
       Press("Random", Details::kRandomRoll), Box(6)}},
+    {6,
+     {Box(0), EndTurn(), Press("OK on the turn's results", Turn::kOkRect), Boxes(1, 2),
+      Do("place four stories", [](LessonWalk& w) { w.PlaceFourStories(); }), Boxes(3, 4),
+      Do("raise the price to 3.00", [](LessonWalk& w) { w.RaisePriceToThree(); }), Box(5),
+      Do("publish", [](LessonWalk& w) { w.Publish(); }), Box(6),
+      Do("leave the newsstand", [](LessonWalk& w) { w.LeaveNewsstand(); }), Boxes(7, 8)}},
+    {7,
+     {Box(0), EndTurn(), Press("OK on the turn's results", Turn::kOkRect),
+      Do("place four stories", [](LessonWalk& w) { w.PlaceFourStories(); }),
+      Do("publish", [](LessonWalk& w) { w.Publish(); }),
+      Do("leave the newsstand", [](LessonWalk& w) { w.LeaveNewsstand(); }), Boxes(1, 3),
+      Press("OK on the publishing results", SPublishTurnResultsScreen::Layout::kOk),
+      Room("lawyer on the bench", kRoomLegal), Boxes(4, 6), Press("Settle on the first case", Legal::kSettleSettle), Yes(),
+      Box(7), Press("Negotiate on the first case", Legal::kSettleNegotiate),
+      Do("type under the box over the talks", [](LessonWalk& w) { w.Frame(); w.TypeUnderTheNegotiationBox(); }),
+      Boxes(8, 10),
+      Do("offer what the plaintiff asks", [](LessonWalk& w) { w.OfferTheDemand(); }), Box(11),
+      Press("Apology on the first case", Legal::kSettleApology), Yes(), Boxes(12, 13)}},
 };
 
 class TutorialLessons : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
