@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame_animation.h"
+#include "engine/sound.h"
+#include "engine/sound_names.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_select_screen.h"
 #include "frontend/main_menu_screen.h"
@@ -82,6 +84,23 @@ TEST_F(MainMenuTest, NewGameOpensTheFirstTabAndCreditsReturnToANewMenu) {
   Click(back.right, back.bottom);
   Frame();
   EXPECT_NE(HeadAs<SMainMenuScreen>(), nullptr);
+}
+
+TEST_F(MainMenuTest, TheOpeningMusicStartsOverAnotherTrackAndRunsOnAcrossMenus) {
+  PlayMusic(kMusicAmbientCues);  // as the in-game menu's quit leaves it
+  ShowMenu();
+  EXPECT_EQ(gMusicName, kMusicOpening);
+  const AudioStream opening = gMusicStream;
+  EXPECT_NE(opening, 0u);
+  // Credits and back: the new menu's Start leaves the playing track alone.
+  ClickRect(Layout::kButtons[SMainMenuScreen::kCredits]);
+  Frame();
+  ASSERT_NE(HeadAs<SCreditsScreen>(), nullptr);
+  ClickRect(SCreditsScreen::Layout::kReturn);
+  Frame();
+  ASSERT_NE(HeadAs<SMainMenuScreen>(), nullptr);
+  EXPECT_EQ(gMusicName, kMusicOpening);
+  EXPECT_EQ(gMusicStream, opening) << "the opening music started over";
 }
 
 TEST_F(MainMenuTest, ExitAsksAndOnlyYesQuits) {

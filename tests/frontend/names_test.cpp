@@ -58,6 +58,18 @@ TEST_F(NamesTest, TheNameIsKeptExactlyAsTyped) {
   }
 }
 
+TEST_F(NamesTest, ThePromptIsDrawnFromTheFirstFrame) {
+  NewGame(0, 0, 2, 7);
+  ClearQueue();
+  Frame();
+  gScreenQueue->AddChild(MakeScreen(SDestination::Names));
+  StartTextRecord();
+  Frame();  // the screen and its field start and draw
+  bool drawn = false;
+  for (const SDrawnText& text : TakeTextRecord()) drawn = drawn || text.text == "Company Name";
+  EXPECT_TRUE(drawn);
+}
+
 TEST_F(NamesTest, AnEmptyNameIsNotAccepted) {
   SNamesScreen* screen = ShowNames();
   // A key that types nothing clears the prompt and leaves the field empty.

@@ -104,6 +104,7 @@ TEST_F(ExpansionScreenTest, PageStepsBringLeadsAndStaffAndStopAtTenPages) {
   SExpansionScreen* screen = Open();
   EXPECT_EQ(screen->PagePrice(), 0);
   EXPECT_FALSE(screen->CanBuyPages());
+  EXPECT_TRUE(FrameShows("N/A"));  // from the page row: at size 4 the size row still shows its needs
 }
 
 TEST_F(ExpansionScreenTest, OneStepAffordableAtATimeAndTheBoxAsksFirst) {

@@ -108,6 +108,15 @@ TEST_F(ShopScreenTest, ArrowsWrapRoundAndPickingAgainIgnoresTheCash) {
   EXPECT_EQ(shop->SelectedIndex(), 0);
   // Once the selection changes the cash is no longer consulted for the picture.
   EXPECT_EQ(shop->LargePictureName(), "SUV_14");
+  // The size still is: an item too large for the paper shows its locked picture and its required size.
+  player->money = 1e7f;
+  player->sizeLevel = 4;
+  ClickRect(Layout::kItemAreas[3]);  // the jet needs size 5
+  EXPECT_EQ(shop->LargePictureName(), "JET-BLK");
+  EXPECT_FALSE(shop->CanBuyItem());
+  EXPECT_TRUE(FrameShows("Required company size to buy this item: 5."));
+  ClickRect(Layout::kBuyButton);
+  EXPECT_FALSE(player->shopItems[3]->bought);
 }
 
 TEST_F(ShopScreenTest, ThePurchaseBoxAsksAndItsTickTurnsItOff) {
@@ -125,6 +134,9 @@ TEST_F(ShopScreenTest, ThePurchaseBoxAsksAndItsTickTurnsItOff) {
   ClickRect(SConfirmBox::kDontAskRect);
   ClickRect(SConfirmBox::kYesRect);
   EXPECT_TRUE(player->shopItems[0]->bought);
+  EXPECT_EQ(GetOptions()->switches[kSwitchConfirmPurchase], 0);
+  // The file already holds it: options read afresh say the same.
+  ResetOptionsForTests();
   EXPECT_EQ(GetOptions()->switches[kSwitchConfirmPurchase], 0);
   ClickRect(Layout::kNextArrow);
   ClickRect(Layout::kBuyButton);

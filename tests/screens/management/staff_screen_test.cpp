@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/bitmap.h"
+#include "engine/bitmap_manager.h"
 #include "engine/options.h"
 #include "model/company.h"
 #include "model/lead.h"
@@ -49,6 +52,12 @@ class StaffScreenTest : public ScreenTest {
     return names;
   }
   SStaffScreen* Open() { return static_cast<SStaffScreen*>(Show(SDestination::Staff)); }
+  // Whether some sprite holds the picture.
+  static bool Shown(const char* picture) {
+    const auto& inUse = GetBitmapManager()->inUse();
+    const auto found = inUse.find(picture);
+    return found != inUse.end() && found->second && found->second->refCount > 0;
+  }
   void OpenTab(int tab) { ClickRect(Layout::kTabs[tab]); }
 
   SGame* game = nullptr;
@@ -72,6 +81,15 @@ TEST_F(StaffScreenTest, SortClicksFlipTheDirectionWhateverTheKey) {
   ClickRect(Layout::kSortButtons[0]);
   EXPECT_EQ(Names(player->reporters), (std::vector<std::string>{"Ann", "Anna", "Bea", "Zoe", "adam"}));
   EXPECT_EQ(CurrentStaffSortKey(), kStaffSortName);
+  // The name key's highlight follows the tab; any other key's stays.
+  EXPECT_TRUE(Shown("staff sort - reporters sel"));
+  OpenTab(SStaffScreen::kApplicantsTab);
+  EXPECT_TRUE(Shown("staff sort - applicants sel"));
+  EXPECT_FALSE(Shown("staff sort - reporters sel"));
+  ClickRect(Layout::kSortButtons[3]);
+  OpenTab(SStaffScreen::kReportersTab);
+  EXPECT_TRUE(Shown("sort - A sel"));
+  EXPECT_FALSE(Shown("staff sort - reporters sel"));
   // Each button sets its own key (the flags are stored in another order).
   const int keys[8] = {kStaffSortName,   kStaffSortAssigned, kStaffSortPay,   kStaffSortSkillA,
                        kStaffSortSkillB, kStaffSortSkillC,   kStaffSortSkillD, kStaffSortMainSkill};
@@ -79,6 +97,18 @@ TEST_F(StaffScreenTest, SortClicksFlipTheDirectionWhateverTheKey) {
     ClickRect(Layout::kSortButtons[k]);
     EXPECT_EQ(CurrentStaffSortKey(), keys[k]) << "button " << k;
   }
+  // Assigned, ascending: the people without a lead first.
+  ASSERT_GE(player->leads.size(), 2u);
+  for (int i : {0, 3}) {
+    player->leads[size_t(i / 3)]->reporterAssigned = 0;
+    player->reporters[size_t(i)]->AssignToLead(player->leads[size_t(i / 3)]);
+    ASSERT_TRUE(player->reporters[size_t(i)]->assigned);
+  }
+  if (!screen->NextSortAscending()) ClickRect(Layout::kSortButtons[0]);
+  ClickRect(Layout::kSortButtons[1]);
+  EXPECT_EQ(CurrentStaffSortKey(), kStaffSortAssigned);
+  for (size_t i = 0; i < player->reporters.size(); ++i)
+    EXPECT_EQ(player->reporters[i]->assigned != 0, i >= 3) << player->reporters[i]->name;
   // An empty list still takes the key and flips the direction.
   OpenTab(SStaffScreen::kPhotographersTab);
   const bool before = screen->NextSortAscending();
@@ -111,6 +141,12 @@ TEST_F(StaffScreenTest, PagesOfSevenAndTheArrowsStopAtTheEnds) {
       // A page change selects the first person of the new page.
       EXPECT_EQ(screen->Selected(), game->applicants[size_t(7 * c.lastPage)]);
       EXPECT_EQ(screen->SelectedRow(), 0);
+      // The tab already shown, clicked again, starts over like any tab change.
+      ClickRect(Layout::RowArea(std::min(c.count - 1 - 7 * c.lastPage, 6)));
+      OpenTab(SStaffScreen::kApplicantsTab);
+      EXPECT_EQ(screen->Page(), 0);
+      EXPECT_EQ(screen->SelectedRow(), 0);
+      EXPECT_EQ(screen->Selected(), game->applicants.front());
     }
   }
 }
@@ -137,10 +173,13 @@ TEST_F(StaffScreenTest, HiringStopsAtTheLimitHoweverTheClicksCome) {
   EXPECT_EQ(gStaffTab, SStaffScreen::kApplicantsTab);
   EXPECT_EQ(StaffCount(*player), 8);
   EXPECT_EQ(Head(), screen);
+  const long withNotice = BitmapReferences();
   ClickRect(SConfirmBox::kNoRect);  // the notice's OK
   EXPECT_FALSE(screen->StaffLimitNoticeOpen());
   ClickRect(Layout::kHireFire);
   EXPECT_EQ(StaffCount(*player), 8);
+  EXPECT_TRUE(screen->StaffLimitNoticeOpen());
+  EXPECT_EQ(BitmapReferences(), withNotice) << "the notice picture is replaced, not stacked";
 }
 
 TEST_F(StaffScreenTest, AVehicleApplicantNeedsItsVehicle) {
@@ -183,6 +222,10 @@ TEST_F(StaffScreenTest, FiringSelectsTheNextAndTheBoxAsksWhileTheSwitchIsOn) {
   ClickRect(Layout::kHireFire);
   EXPECT_TRUE(screen->ConfirmFireOpen());
   EXPECT_EQ(player->reporters.size(), 3u);
+  const long withBox = BitmapReferences();
+  ClickRect(SConfirmBox::kNoRect);
+  ClickRect(Layout::kHireFire);
+  EXPECT_EQ(BitmapReferences(), withBox) << "the box picture is replaced, not stacked";
   ClickRect(SConfirmBox::kDontAskRect);
   ClickRect(SConfirmBox::kNoRect);
   EXPECT_FALSE(screen->ConfirmFireOpen());

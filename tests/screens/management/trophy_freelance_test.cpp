@@ -2,13 +2,17 @@
 // freelance reporter (buying with too little, exactly enough, the box and its switch, saved offers).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/options.h"
 #include "model/award.h"
 #include "model/company.h"
 #include "model/finance_record.h"
 #include "model/lead.h"
+#include "model/player_stories.h"
 #include "screens/management/freelance_screen.h"
 #include "screens/management/trophy_screen.h"
 #include "tests/support/screen_fixture.h"
@@ -129,8 +133,31 @@ TEST_F(FreelanceTest, TheDontAskSquareThenNoLeavesTheOfferUnbought) {
   EXPECT_FALSE(screen->BoxOpen());
   EXPECT_FALSE(game->freelanceLeads[1]->purchased);
   EXPECT_EQ(GetOptions()->switches[kSwitchConfirmPurchase], 0);
+  ResetOptionsForTests();  // the file holds the switch already
+  EXPECT_EQ(GetOptions()->switches[kSwitchConfirmPurchase], 0);
   ClickRect(SFreelanceScreen::Layout::BuyButton(1));
   EXPECT_TRUE(game->freelanceLeads[1]->purchased);
+}
+
+TEST_F(FreelanceTest, EveryRowTellsItsDifficultyAndAPlayerStoryGivesItsHeadline) {
+  // One story of the player's own: the offer that uses it shows that story's headline.
+  std::vector<uint8_t> file(kStoryRecordSize, 0);
+  const std::string headline = "Own Story Headline";
+  std::memcpy(file.data(), headline.data(), headline.size());
+  std::fill(file.begin() + kStoryTextSize, file.end(), uint8_t(0xFF));  // photos left to the game
+  GetUserContent().LoadFromBytes(file.data(), file.size());
+  ASSERT_TRUE(GetUserContent().Names(0));
+  game->freelanceLeads[2]->userStoryIndex = 0;
+  Open();
+  EXPECT_TRUE(FrameShows(headline));
+  for (int i = 0; i < SFreelanceScreen::kRows; ++i) {
+    SCOPED_TRACE(i);
+    const SRect cell = SFreelanceScreen::Layout::Difficulty(i);
+    MoveMouse(CentreX(cell), CentreY(cell));
+    Frames(90);  // past the hover delay
+    EXPECT_TRUE(FrameShows(" Hard "));
+  }
+  ReleaseUserContent();
 }
 
 TEST_F(FreelanceTest, ASavedListOfAnyLengthShowsAtMostThreeRows) {
