@@ -82,7 +82,7 @@ class LessonWalk : public ScreenTest {
   using ScreenTest::Type;
   void SetUp() override {
     ScreenTest::SetUp();
-    gGameSeed = getenv("RV_SEED") ? uint32_t(atoi(getenv("RV_SEED"))) : 11;
+    gGameSeed = 11;
   }
   void TearDown() override {
     gGameSeed = 0;
@@ -294,6 +294,12 @@ class LessonWalk : public ScreenTest {
     EXPECT_NEAR(Player().price, 3.0f, 0.01f);
   }
 
+  // A right click at the centre of the rectangle, and the frame after it.
+  void RightPress(const SRect& rect) {
+    shell_->Click(CentreX(rect), CentreY(rect), 1);
+    Frame();
+  }
+
   // On the paper assembly screen: Publish and Yes; the newsstand follows.
   void Publish() {
     Press(Assembly::kPublish);
@@ -352,8 +358,9 @@ class LessonWalk : public ScreenTest {
     EXPECT_EQ(QueuedAs<STutorialBox>(), nullptr);
   }
 
+  // The moves of the lesson from its office on, then its end.
   void Walk(const SLessonRow& row) {
-    ChooseLesson(row.lesson);
+    lesson_ = row.lesson;
     ASSERT_NE(HeadAs<SOfficeScreen>(), nullptr) << "OK did not open the office";
     ASSERT_EQ(gGameMode, 3u);
     for (const SMove& move : row.moves) {
@@ -487,9 +494,74 @@ const SLessonRow kLessons[] = {
       Press("Apology on the first case", Legal::kSettleApology), Yes(), Boxes(12, 13)}},
 };
 
+// Other ways through the same lessons that a player may take: Auto and the right-click steps of the price,
+// words committed by a click on the next box, a negotiation left with Close and an apology on a case that
+// went to court.
+const SLessonRow kOtherWays[] = {
+    {5,
+     {Boxes(0, 1), Room("sleeping reporter", kRoomInvestigation), Press("the second lead", Investigation::LeadRow(1)),
+      Press("Details", Investigation::kDetails), Boxes(2, 3), Press("the first word box", Details::Word(0)),
+      Do("type a word", [](LessonWalk& w) { w.Type("comet"); }), Press("the second word box", Details::Word(1)),
+      Do("type a word", [](LessonWalk& w) { w.Type("goose"); }), Press("the third word box", Details::Word(2)),
+      Box(4), Do("end the typing with Return", [](LessonWalk& w) { w.Key(kScanEnter); }),
+      Do("pick a listed word for the fourth box", [](LessonWalk& w) { w.PickListedWord(3); }), Box(5),
+      Press("Random", Details::kRandomRoll), Box(6)}},
+    {6,
+     {Box(0), EndTurn(), Press("OK on the turn's results", Turn::kOkRect), Boxes(1, 2), Press("Auto", Assembly::kAuto),
+      Boxes(3, 4),
+      Do("the price up by right clicks to 3.50, then down by left clicks to 3.00",
+         [](LessonWalk& w) {
+           for (int i = 0; i < 5; ++i) w.RightPress(Assembly::kPriceUp);
+           for (int i = 0; i < 5; ++i) w.Press(Assembly::kPriceDown);
+           EXPECT_NEAR(w.Player().price, 3.0f, 0.01f);
+         }),
+      Box(5), Do("publish", [](LessonWalk& w) { w.Publish(); }), Box(6),
+      Do("leave the newsstand", [](LessonWalk& w) { w.LeaveNewsstand(); }), Boxes(7, 8)}},
+    {7,
+     {Box(0), Hud("next turn", kHudNextTurn), Yes(), Yes(), Press("OK on the turn's results", Turn::kOkRect),
+      Press("Auto", Assembly::kAuto), Do("publish", [](LessonWalk& w) { w.Publish(); }),
+      Do("leave the newsstand", [](LessonWalk& w) { w.LeaveNewsstand(); }), Boxes(1, 3),
+      Press("OK on the publishing results", SPublishTurnResultsScreen::Layout::kOk),
+      Hud("legal defense", kHudLegal), Boxes(4, 6), Press("Settle on the first case", Legal::kSettleSettle), Yes(),
+      Box(7), Press("Negotiate on the first case", Legal::kSettleNegotiate), Boxes(8, 10),
+      Press("Close on the talks", Legal::kNegClose), Box(11), Press("Court on the first case", Legal::kSettleCourt),
+      Press("Apology on the first lawsuit waiting for court", Legal::kSuitApology), Yes(), Boxes(12, 13)}},
+};
+
 class TutorialLessons : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
 
-TEST_P(TutorialLessons, WalkToTheEnd) { Walk(GetParam()); }
+TEST_P(TutorialLessons, WalkToTheEnd) {
+  ChooseLesson(GetParam().lesson);
+  Walk(GetParam());
+}
+
+class OtherWays : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
+
+TEST_P(OtherWays, WalkToTheEnd) {
+  ChooseLesson(GetParam().lesson);
+  Walk(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, OtherWays, ::testing::ValuesIn(kOtherWays),
+                         [](const ::testing::TestParamInfo<SLessonRow>& info) {
+                           return "lesson" + std::to_string(info.param.lesson);
+                         });
+
+// The lessons one after another as the game offers them: each lesson's end opens the game selection on
+// the next one, whose OK starts it; nothing one lesson leaves behind (tabs, sort keys, the screens' kept
+// state) keeps the next one from its end.
+TEST_F(LessonWalk, EveryLessonInOneSittingFromTheNextLessonsOk) {
+  ChooseLesson(0);
+  for (const SLessonRow& row : kLessons) {
+    if (row.lesson > 0) {
+      ASSERT_NE(HeadAs<SGameSelectScreen>(), nullptr);
+      ClickRect(SGameSelectScreen::Layout::kOk);
+      Frames(2);
+    }
+    Walk(row);
+    if (HasFatalFailure()) return;
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Lessons, TutorialLessons, ::testing::ValuesIn(kLessons),
                          [](const ::testing::TestParamInfo<SLessonRow>& info) {
