@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/options.h"
 #include "engine/text_entry.h"
 #include "frontend/game_select_screen.h"
 #include "frontend/in_game_menu.h"
@@ -160,8 +162,10 @@ class LessonWalk : public ScreenTest {
     const size_t before = Player().reporters.size();
     Press(SStaffScreen::Layout::RowArea(0));
     Press(SStaffScreen::Layout::kHireFire);
-    ASSERT_TRUE(staff->ConfirmFireOpen());
-    Press(SConfirmBox::kYesRect);
+    if (questions_) {
+      ASSERT_TRUE(staff->ConfirmFireOpen());
+      Press(SConfirmBox::kYesRect);
+    }
     EXPECT_EQ(Player().reporters.size(), before - 1);
   }
 
@@ -206,8 +210,10 @@ class LessonWalk : public ScreenTest {
     const size_t before = Player().leads.size();
     Press(Investigation::LeadRow(0));
     Press(Investigation::kDiscard);
-    ASSERT_TRUE(screen->DiscardBoxOpen());
-    Press(Investigation::kDiscardYes);
+    if (questions_) {
+      ASSERT_TRUE(screen->DiscardBoxOpen());
+      Press(Investigation::kDiscardYes);
+    }
     EXPECT_EQ(Player().leads.size(), before - 1);
   }
 
@@ -303,19 +309,27 @@ class LessonWalk : public ScreenTest {
   // On the paper assembly screen: Publish and Yes; the newsstand follows.
   void Publish() {
     Press(Assembly::kPublish);
-    ASSERT_EQ(gModalCapture, 1) << "Publish does not ask";
-    Press(Head()->box.yesRect);
+    if (questions_) {
+      ASSERT_EQ(gModalCapture, 1) << "Publish does not ask";
+      Press(Head()->box.yesRect);
+    }
     WaitForScreen(27);
   }
 
-  // On the newsstand: Continue, then OK on any award the week brought, up to the publishing results.
+  // On the newsstand: Continue; the publishing results follow.
   void LeaveNewsstand() {
     Press(SNewsstandScreen::Layout::kContinue);
-    for (int i = 0; i < 8 && HeadId() != 35; ++i) {
+    WaitForScreen(SPublishTurnResultsScreen::kScreenId);
+  }
+
+  // On the publishing results: OK, then OK on each award the week brought, up to the office.
+  void LeavePublishingResults() {
+    Press(SPublishTurnResultsScreen::Layout::kOk);
+    for (int i = 0; i < 60 && HeadId() != 0; ++i) {
       if (HeadAs<SAwardDialog>()) Press(SAwardDialog::kOkRect);
       Frame();
     }
-    ASSERT_EQ(HeadId(), 35);
+    ASSERT_EQ(HeadId(), 0);
   }
 
   // On the negotiation: the demand typed as a counter offer and Offer; the accepted talks close by
@@ -371,7 +385,16 @@ class LessonWalk : public ScreenTest {
     ExpectLessonOver();
   }
 
+  // Every don't-ask switch of the options off: the actions happen at once, without their boxes, and the
+  // leads turn results are set to be skipped (a lesson shows them all the same).
+  void AskNoQuestions() {
+    questions_ = false;
+    for (uint8_t& each : GetOptions()->switches) each = 0;
+  }
+
   int lesson_ = 0;
+  // Whether the screens ask before they act (the options' default).
+  bool questions_ = true;
 };
 
 // The moves a lesson is made of.
@@ -399,6 +422,7 @@ SMove CloseX() {
 // Yes in the box the screen has just opened to ask.
 SMove Yes() {
   return {"Yes in the screen's box", [](LessonWalk& w) {
+            if (!w.questions_) return;
             ASSERT_EQ(gModalCapture, 1) << "no box asks";
             w.Press(w.Head()->box.yesRect);
           }};
@@ -485,7 +509,7 @@ const SLessonRow kLessons[] = {
       Do("place four stories", [](LessonWalk& w) { w.PlaceFourStories(); }),
       Do("publish", [](LessonWalk& w) { w.Publish(); }),
       Do("leave the newsstand", [](LessonWalk& w) { w.LeaveNewsstand(); }), Boxes(1, 3),
-      Press("OK on the publishing results", SPublishTurnResultsScreen::Layout::kOk),
+      Do("OK on the publishing results and the awards", [](LessonWalk& w) { w.LeavePublishingResults(); }),
       Room("lawyer on the bench", kRoomLegal), Boxes(4, 6), Press("Settle on the first case", Legal::kSettleSettle), Yes(),
       Box(7), Press("Negotiate on the first case", Legal::kSettleNegotiate),
       Do("type under the box over the talks", [](LessonWalk& w) { w.Frame(); w.TypeUnderTheNegotiationBox(); }),
@@ -521,18 +545,28 @@ const SLessonRow kOtherWays[] = {
      {Box(0), Hud("next turn", kHudNextTurn), Yes(), Yes(), Press("OK on the turn's results", Turn::kOkRect),
       Press("Auto", Assembly::kAuto), Do("publish", [](LessonWalk& w) { w.Publish(); }),
       Do("leave the newsstand", [](LessonWalk& w) { w.LeaveNewsstand(); }), Boxes(1, 3),
-      Press("OK on the publishing results", SPublishTurnResultsScreen::Layout::kOk),
+      Do("OK on the publishing results and the awards", [](LessonWalk& w) { w.LeavePublishingResults(); }),
       Hud("legal defense", kHudLegal), Boxes(4, 6), Press("Settle on the first case", Legal::kSettleSettle), Yes(),
       Box(7), Press("Negotiate on the first case", Legal::kSettleNegotiate), Boxes(8, 10),
       Press("Close on the talks", Legal::kNegClose), Box(11), Press("Court on the first case", Legal::kSettleCourt),
       Press("Apology on the first lawsuit waiting for court", Legal::kSuitApology), Yes(), Boxes(12, 13)}},
 };
 
-class TutorialLessons : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
+// A lesson, with the options' questions asked (true) or all switched off.
+using SLessonCase = std::tuple<SLessonRow, bool>;
+
+class TutorialLessons : public LessonWalk, public ::testing::WithParamInterface<SLessonCase> {};
 
 TEST_P(TutorialLessons, WalkToTheEnd) {
-  ChooseLesson(GetParam().lesson);
-  Walk(GetParam());
+  const auto& [row, questions] = GetParam();
+  if (!questions) AskNoQuestions();
+  ChooseLesson(row.lesson);
+  Walk(row);
+}
+
+std::string LessonCaseName(const ::testing::TestParamInfo<SLessonCase>& info) {
+  return "lesson" + std::to_string(std::get<0>(info.param).lesson) +
+         (std::get<1>(info.param) ? "_asking" : "_withoutQuestions");
 }
 
 class OtherWays : public LessonWalk, public ::testing::WithParamInterface<SLessonRow> {};
@@ -563,9 +597,7 @@ TEST_F(LessonWalk, EveryLessonInOneSittingFromTheNextLessonsOk) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, TutorialLessons, ::testing::ValuesIn(kLessons),
-                         [](const ::testing::TestParamInfo<SLessonRow>& info) {
-                           return "lesson" + std::to_string(info.param.lesson);
-                         });
+INSTANTIATE_TEST_SUITE_P(Lessons, TutorialLessons, ::testing::Combine(::testing::ValuesIn(kLessons), ::testing::Bool()),
+                         LessonCaseName);
 
 }  // namespace
