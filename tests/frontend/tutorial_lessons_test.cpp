@@ -35,12 +35,12 @@
 #include "screens/newsroom/investigation_screen.h"
 #include "screens/newsroom/issue_viewer.h"
 #include "screens/newsroom/lead_details_screen.h"
+#include "screens/newsroom/leads_turn_results_screen.h"
 #include "screens/newsroom/newsstand_screen.h"
 #include "screens/newsroom/objectives_screen.h"
+#include "screens/newsroom/office_screen.h"
 #include "screens/newsroom/paper_assembly_screen.h"
 #include "screens/newsroom/publishing_results_screen.h"
-#include "screens/newsroom/leads_turn_results_screen.h"
-#include "screens/newsroom/office_screen.h"
 #include "screens/newsroom/screen.h"
 #include "screens/newsroom/tutorial_box.h"
 #include "tests/support/screen_fixture.h"
@@ -245,7 +245,7 @@ class LessonWalk : public ScreenTest {
   }
 
   // Typing, Backspace and Return while the tutorial box is up reach neither the screen's open text entry
-  // nor the screen; the entry takes keys again once the box is closed.
+  // nor the screen (expectUntouched checks the screen's side).
   void TypeUnderTheBox(STextEntry* entry, const std::function<void()>& expectUntouched) {
     ASSERT_NE(QueuedAs<STutorialBox>(), nullptr);
     ASSERT_NE(entry, nullptr);
@@ -332,8 +332,7 @@ class LessonWalk : public ScreenTest {
     ASSERT_EQ(HeadId(), 0);
   }
 
-  // On the negotiation: the demand typed as a counter offer and Offer; the accepted talks close by
-  // themselves and the lawsuits show again.
+  // Over the negotiation: digits typed under the box neither reach the counter-offer box nor move the talks.
   void TypeUnderTheNegotiationBox() {
     auto* legal = HeadAs<SLegalScreen>();
     ASSERT_NE(legal, nullptr);
@@ -345,6 +344,8 @@ class LessonWalk : public ScreenTest {
     });
   }
 
+  // On the negotiation: the demand typed as a counter offer and Offer; the accepted talks close by
+  // themselves and the lawsuits show again.
   void OfferTheDemand() {
     auto* legal = HeadAs<SLegalScreen>();
     ASSERT_NE(legal, nullptr);
@@ -424,6 +425,7 @@ SMove Yes() {
   return {"Yes in the screen's box", [](LessonWalk& w) {
             if (!w.questions_) return;
             ASSERT_EQ(gModalCapture, 1) << "no box asks";
+            ASSERT_NE(w.Head(), nullptr);
             w.Press(w.Head()->box.yesRect);
           }};
 }
@@ -466,16 +468,18 @@ const SLessonRow kLessons[] = {
       Do("assign photographer 1 to lead 1", [](LessonWalk& w) { w.PressStaffButton(1, 1); }), Box(3), EndTurn(),
       Box(4), Press("the trash can", Turn::kDiscardRect), Yes(), Box(5)}},
     {3,
-     {Box(0), Room("shopper on the bench", kRoomShop), Box(1), Press("the voice recorder", Shop::kItemAreas[5]), Box(2),
+     {Box(0), Room("shopper on the bench", kRoomShop), Box(1), Press("the voice recorder", Shop::kItemAreas[5]),
+      Box(2),
       Press("Buy", Shop::kBuyButton), Yes(), Box(3), Press("the motor bike", Shop::kItemAreas[10]),
       Press("Buy", Shop::kBuyButton), Yes(), Box(4), CloseX(), Box(5), Room("blueprints", kRoomExpansion), Boxes(6, 7),
       Press("two more pages", Expansion::kPageButton), Yes(), Box(8),
       Press("the next company size", Expansion::kSizeButton), Yes(), Box(9), CloseX(), Box(10),
-      Room("freelance reporter", kRoomFreelance), Box(11), Press("Buy on the first lead", SFreelanceScreen::Layout::BuyButton(0)),
-      Yes(), Box(12)}},
+      Room("freelance reporter", kRoomFreelance), Box(11),
+      Press("Buy on the first lead", SFreelanceScreen::Layout::BuyButton(0)), Yes(), Box(12)}},
     {4,
-     {Box(0), Room("ninja", kRoomPublicRelations), Box(1), Press("the second competitor", PublicRelations::kCompetitors[1]),
-      Press("Tap Phones", PublicRelations::ActRow(3)), Box(2), Press("Confirm", PublicRelations::kConfirm),
+     {Box(0), Room("ninja", kRoomPublicRelations), Box(1),
+      Press("the second competitor", PublicRelations::kCompetitors[1]), Press("Tap Phones", PublicRelations::ActRow(3)),
+      Box(2), Press("Confirm", PublicRelations::kConfirm),
       WaitFor("the office after the act", 0), Boxes(3, 4), Room("archive door", kRoomArchive), Box(5),
       Press("view the first issue", Archive::ViewPaper(0)), Box(6), Press("back", SIssueViewScreen::Layout::kBackRect),
       Box(7), Press("HTML on the first issue", Archive::SaveHtml(0)), Press("OK on the notice", Archive::kNoticeOkRect),
@@ -510,8 +514,8 @@ const SLessonRow kLessons[] = {
       Do("publish", [](LessonWalk& w) { w.Publish(); }),
       Do("leave the newsstand", [](LessonWalk& w) { w.LeaveNewsstand(); }), Boxes(1, 3),
       Do("OK on the publishing results and the awards", [](LessonWalk& w) { w.LeavePublishingResults(); }),
-      Room("lawyer on the bench", kRoomLegal), Boxes(4, 6), Press("Settle on the first case", Legal::kSettleSettle), Yes(),
-      Box(7), Press("Negotiate on the first case", Legal::kSettleNegotiate),
+      Room("lawyer on the bench", kRoomLegal), Boxes(4, 6), Press("Settle on the first case", Legal::kSettleSettle),
+      Yes(), Box(7), Press("Negotiate on the first case", Legal::kSettleNegotiate),
       Do("type under the box over the talks", [](LessonWalk& w) { w.Frame(); w.TypeUnderTheNegotiationBox(); }),
       Boxes(8, 10),
       Do("offer what the plaintiff asks", [](LessonWalk& w) { w.OfferTheDemand(); }), Box(11),
@@ -523,8 +527,9 @@ const SLessonRow kLessons[] = {
 // went to court.
 const SLessonRow kOtherWays[] = {
     {5,
-     {Boxes(0, 1), Room("sleeping reporter", kRoomInvestigation), Press("the second lead", Investigation::LeadRow(1)),
-      Press("Details", Investigation::kDetails), Boxes(2, 3), Press("the first word box", Details::Word(0)),
+     {Boxes(0, 1), Room("sleeping reporter", kRoomInvestigation),
+      Press("the second lead", Investigation::LeadRow(1)), Press("Details", Investigation::kDetails), Boxes(2, 3),
+      Press("the first word box", Details::Word(0)),
       Do("type a word", [](LessonWalk& w) { w.Type("comet"); }), Press("the second word box", Details::Word(1)),
       Do("type a word", [](LessonWalk& w) { w.Type("goose"); }), Press("the third word box", Details::Word(2)),
       Box(4), Do("end the typing with Return", [](LessonWalk& w) { w.Key(kScanEnter); }),
@@ -597,7 +602,7 @@ TEST_F(LessonWalk, EveryLessonInOneSittingFromTheNextLessonsOk) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, TutorialLessons, ::testing::Combine(::testing::ValuesIn(kLessons), ::testing::Bool()),
-                         LessonCaseName);
+INSTANTIATE_TEST_SUITE_P(Lessons, TutorialLessons,
+                         ::testing::Combine(::testing::ValuesIn(kLessons), ::testing::Bool()), LessonCaseName);
 
 }  // namespace
