@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/display.h"
 #include "engine/options.h"
 #include "model/company.h"
 #include "model/competitor.h"
 #include "model/issue.h"
 #include "model/tutorial.h"
+#include "platform/core/surface.h"
 #include "screens/newsroom/archive_screen.h"
 #include "screens/newsroom/issue_viewer.h"
 #include "screens/newsroom/tutorial_box.h"
@@ -33,6 +35,15 @@ class ArchiveTest : public ScreenTest {
       issue->number = 1000 + static_cast<uint32_t>(i);
       game->archive.push_back(issue);
     }
+  }
+  // The pixels of the notice's title bar (nothing is drawn over it), from a steady frame.
+  std::vector<uint16_t> NoticePixels() {
+    Frames(2);
+    const SSurface* back = GetBackBuffer();
+    std::vector<uint16_t> pixels;
+    for (int y = 197; y < 214; ++y)
+      for (int x = 246; x < 586; ++x) pixels.push_back(back->PixelAt(x, y));
+    return pixels;
   }
   // The issue numbers one frame draws, by entry place (-1 where none).
   std::vector<int> ShownNumbers() {
@@ -154,22 +165,37 @@ TEST_F(ArchiveTest, SaveAsHtmlWritesThePageShowsTheNoticeAndTeachesItsLesson) {
   EXPECT_EQ(pages, 2);
 }
 
+// A page that could not be written is reported, and never under the notice that says it was saved.
 TEST_F(ArchiveTest, APageThatCannotBeWrittenIsReportedOnTheNotice) {
   NewGame();
   FillArchive(1);
+  const std::string folder = GetOptions()->htmlPapersFolder;
   const std::string blocker = home_ + "/not-a-folder";
   std::ofstream(blocker) << "x";
-  GetOptions()->htmlPapersFolder = blocker;
+  struct Case {
+    SDestination screen;
+    SRect saveHtml;
+  };
+  const Case cases[] = {{SDestination::Archive, ArchiveLayout::SaveHtml(0)},
+                        {SDestination::ArchiveIssueViewer, ViewerLayout::kSaveHtmlRect}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(DestinationName(c.screen));
+    std::vector<uint16_t> notices[2];
+    for (bool written : {true, false}) {
+      GetOptions()->htmlPapersFolder = written ? folder : blocker;
+      Show(c.screen);
+      ClickRect(c.saveHtml);
+      MoveMouse(799, 0);
+      EXPECT_EQ(FrameShows("could not be written"), !written);
+      notices[written] = NoticePixels();
+      ClickRect(ArchiveLayout::kNoticeOkRect);
+    }
+    EXPECT_NE(notices[0], notices[1]) << "the failure shows the title of the saved notice";
+  }
   auto* screen = static_cast<SArchiveScreen*>(Show(SDestination::Archive));
   ClickRect(ArchiveLayout::SaveHtml(0));
   ASSERT_TRUE(screen->htmlNoticeOpen);
   EXPECT_FALSE(screen->lastExportWritten);
-  EXPECT_TRUE(FrameShows("could not be written"));
-
-  auto* viewer = static_cast<SIssueViewScreen*>(Show(SDestination::ArchiveIssueViewer, 0));
-  ClickRect(ViewerLayout::kSaveHtmlRect);
-  EXPECT_TRUE(viewer->htmlNoticeOpen);
-  EXPECT_TRUE(FrameShows("could not be written"));
 }
 
 TEST_F(ArchiveTest, TheNewsstandViewerShowsTheCompetitorsPaperAndExportsUnderItsName) {
