@@ -198,6 +198,30 @@ TEST_F(ArchiveTest, APageThatCannotBeWrittenIsReportedOnTheNotice) {
   EXPECT_FALSE(screen->lastExportWritten);
 }
 
+// The HUD's end-turn box, opened and cancelled on the archive again and again, leaves the notice its own
+// picture and takes no more pictures than one box holds.
+TEST_F(ArchiveTest, TheHudsBoxesLeaveTheNoticeItsPicture) {
+  NewGame();
+  FillArchive(1);
+  auto* screen = static_cast<SArchiveScreen*>(Show(SDestination::Archive));
+  ClickRect(ArchiveLayout::SaveHtml(0));
+  MoveMouse(799, 0);
+  const std::vector<uint16_t> notice = NoticePixels();
+  ClickRect(ArchiveLayout::kNoticeOkRect);
+  long withOneBox = 0;
+  for (int i = 0; i < 20; ++i) {
+    ClickRect(SHudLayout::kButtons[kHudNextTurn].rect);
+    ASSERT_TRUE(screen->hud.endTurnBoxOpen) << i;
+    ClickRect(SConfirmBox::kNoRect);
+    ASSERT_FALSE(screen->hud.endTurnBoxOpen);
+    if (i == 0) withOneBox = BitmapReferences();
+  }
+  EXPECT_EQ(BitmapReferences(), withOneBox);
+  ClickRect(ArchiveLayout::SaveHtml(0));
+  MoveMouse(799, 0);
+  EXPECT_EQ(NoticePixels(), notice);
+}
+
 TEST_F(ArchiveTest, TheNewsstandViewerShowsTheCompetitorsPaperAndExportsUnderItsName) {
   NewGame();
   PlayWeeks(1);
