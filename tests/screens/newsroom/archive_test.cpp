@@ -8,9 +8,11 @@
 
 #include "engine/display.h"
 #include "engine/options.h"
+#include "engine/text_format.h"
 #include "model/company.h"
 #include "model/competitor.h"
 #include "model/issue.h"
+#include "model/lead.h"
 #include "model/tutorial.h"
 #include "platform/core/surface.h"
 #include "screens/newsroom/archive_screen.h"
@@ -83,6 +85,43 @@ TEST_F(ArchiveTest, TenPagesOfTenShowTheArchiveOldestFirst) {
   EXPECT_EQ(screen->page, 0u);
   for (int p = 0; p < 12; ++p) ClickRect(ArchiveLayout::kNextPageRect);
   EXPECT_EQ(screen->page, 9u);
+}
+
+// Each box shows its issue's figures; the rating is the quality scaled by the issue's page count.
+TEST_F(ArchiveTest, EachBoxShowsItsIssuesFiguresWithTheRatingScaledByItsPages) {
+  struct Case {
+    uint32_t pages;
+    double factor;
+  };
+  const Case cases[] = {{2, 0.5}, {10, 2.5}};
+  NewGame();
+  ASSERT_FALSE(GetGame()->player->leads.empty());
+  SLead* lead = GetGame()->player->leads[0];
+  lead->ratingA = lead->ratingB = lead->ratingC = lead->ratingD = 6;
+  for (const Case& c : cases) {
+    FillArchive(1, c.pages);
+    SIssue* issue = GetGame()->archive[0];
+    issue->PlaceStory(lead, 0);
+    issue->price = 2.75f;
+    issue->sales = 12345;
+    ASSERT_GT(issue->ComputeQuality(), 0.0);
+    Show(SDestination::Archive);
+    std::string rating, front, price, sales;
+    for (const SDrawnText& text : DrawnTexts()) {
+      if (text.rect.top == ArchiveLayout::Rating(0).top && text.rect.left == ArchiveLayout::Rating(0).left)
+        rating = text.text;
+      if (text.rect.top == ArchiveLayout::FrontPage(0).top && text.rect.left == ArchiveLayout::FrontPage(0).left)
+        front = text.text;
+      if (text.rect.top == ArchiveLayout::Price(0).top && text.rect.left == ArchiveLayout::Price(0).left)
+        price = text.text;
+      if (text.rect.top == ArchiveLayout::Sales(0).top && text.rect.left == ArchiveLayout::Sales(0).left)
+        sales = text.text;
+    }
+    EXPECT_EQ(rating, FormatFloat(static_cast<float>(issue->ComputeQuality() * c.factor), 2)) << c.pages;
+    EXPECT_EQ(front, FormatFloat(issue->PageScore(0), 2)) << c.pages;
+    EXPECT_EQ(price, "2.75");
+    EXPECT_EQ(sales, "12,345");
+  }
 }
 
 TEST_F(ArchiveTest, ViewPaperOpensThatIssueAndTheViewerComesBackToTheArchive) {
