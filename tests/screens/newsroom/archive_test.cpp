@@ -3,6 +3,7 @@
 // notice, its tutorial step and its report of a page that could not be written.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "model/competitor.h"
 #include "model/issue.h"
 #include "model/lead.h"
+#include "model/player_stories.h"
 #include "model/tutorial.h"
 #include "platform/core/surface.h"
 #include "screens/newsroom/archive_screen.h"
@@ -166,6 +168,49 @@ TEST_F(ArchiveTest, TheViewerPagesWithinTheIssueWhateverPageCountItCarries) {
   auto* viewer = static_cast<SIssueViewScreen*>(Show(SDestination::ArchiveIssueViewer, 7));
   EXPECT_EQ(viewer->issue, nullptr);
   Frames(3);
+}
+
+// A story that uses a player-written story shows that story's own photo; one whose player-written story
+// has no photo shows its composed photo, as a story of the game does; an empty slot shows nothing.
+TEST_F(ArchiveTest, TheViewerShowsAPlayerStorysOwnPhotoOrElseTheComposedOne) {
+  NewGame();
+  ASSERT_FALSE(GetGame()->player->leads.empty());
+  SLead* lead = GetGame()->player->leads[0];
+  ASSERT_NE(lead->SelectedPhoto(), nullptr);
+  // Story 0 has a photo of one colour, story 1 none (its thumbnail all white).
+  constexpr uint16_t kOwnColour = 0x1234;
+  std::vector<uint8_t> file(kStoryRecordSize * 2, 0);
+  for (size_t w = 0; w < kStoryLargePixels; ++w) {
+    file[kStoryLargePhotoOffset + 2 * w] = kOwnColour & 0xFF;
+    file[kStoryLargePhotoOffset + 2 * w + 1] = kOwnColour >> 8;
+  }
+  std::memset(&file[kStoryRecordSize + kStorySmallPhotoOffset], 0xFF, 2 * kStorySmallPixels);
+  GetUserContent().LoadFromBytes(file.data(), file.size());
+  ASSERT_TRUE(GetUserContent().HasOwnPhoto(0));
+  ASSERT_FALSE(GetUserContent().HasOwnPhoto(1));
+
+  // The pixels of the top story's picture place, with the story of the given player story in slot 0.
+  auto picture = [&](int userStory, bool placed) {
+    lead->userStoryIndex = userStory;
+    FillArchive(1);
+    if (placed) GetGame()->archive[0]->PlaceStory(lead, 0);
+    Show(SDestination::ArchiveIssueViewer, 0);
+    MoveMouse(799, 0);
+    Frames(2);
+    std::vector<uint16_t> pixels;
+    for (int y = ViewerLayout::kTopPictureY; y < ViewerLayout::kTopPictureY + 132; ++y)
+      for (int x = ViewerLayout::kTopPictureX; x < ViewerLayout::kTopPictureX + 165; ++x)
+        pixels.push_back(GetBackBuffer()->PixelAt(x, y));
+    return pixels;
+  };
+  const std::vector<uint16_t> empty = picture(-1, false);
+  const std::vector<uint16_t> composed = picture(-1, true);
+  EXPECT_NE(composed, empty);
+  EXPECT_EQ(picture(1, true), composed);
+  EXPECT_EQ(picture(0, true), std::vector<uint16_t>(composed.size(), kOwnColour));
+  EXPECT_EQ(picture(5, true), composed) << "a story the store does not hold";
+  lead->userStoryIndex = -1;
+  GetUserContent().LoadFromBytes(nullptr, 0);
 }
 
 TEST_F(ArchiveTest, SaveAsHtmlWritesThePageShowsTheNoticeAndTeachesItsLesson) {
