@@ -249,6 +249,38 @@ TEST_F(SaveScreenTest, AUsedSlotAsksAndOnlyYesReplacesIt) {
   EXPECT_NE(std::string(screen->list.Shown(1)).find("New - "), std::string::npos);
 }
 
+// Another row, or the same row again, drops what was typed and opens one fresh entry; the autosave's row
+// leaves the entry as it is.
+TEST_F(SaveScreenTest, AClickOnARowWhileTypingOpensOneFreshEntry) {
+  NewGame();
+  SSaveGameScreen* screen = ShowSave();
+  auto liveEntries = [&] {
+    int count = 0;
+    for (SNode* child = screen->firstChild; child; child = child->next)
+      count += dynamic_cast<STextEntry*>(child) && !child->Has(Dead);
+    return count;
+  };
+  ClickRow(2);
+  Type("abc");
+  ClickRow(0);  // slot 1: refused, the typing goes on
+  ASSERT_NE(screen->nameEntry, nullptr);
+  EXPECT_STREQ(screen->nameEntry->text, "abc");
+  EXPECT_EQ(screen->selectedRow, 2);
+  for (int row : {3, 3}) {
+    ClickRow(row);
+    ASSERT_NE(screen->nameEntry, nullptr);
+    EXPECT_STREQ(screen->nameEntry->text, "") << "row " << row;
+    EXPECT_EQ(screen->selectedRow, row);
+    Frame();
+    EXPECT_EQ(liveEntries(), 1);
+    Type("xy");
+    EXPECT_STREQ(screen->nameEntry->text, "xy");
+  }
+  Key(kScanEnter);
+  EXPECT_EQ(std::string(ReadSlotLabel(Slot(4)).text).rfind("xy - ", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(Slot(3)));
+}
+
 TEST_F(SaveScreenTest, APageTurnClosesTheEntryAndASlotThatCannotBeWrittenSaysSo) {
   NewGame();
   SSaveGameScreen* screen = ShowSave();
