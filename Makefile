@@ -1,5 +1,6 @@
 # make play: install what is missing, build, generate the media and start the game.
-# make test: the same set-up, then every test (the normal build, then the sanitizer build).
+# make test: the same set-up, then every test in the normal build, then the fuzz corpora, the soak runs and the
+# screen tests in the sanitizer build.
 BUILD ?= build
 SAN   ?= build-san
 JOBS  ?= $(shell nproc)

@@ -161,7 +161,11 @@ bool RunPhotoCheck(SCompany& company) {
         show = true;
         continue;
       }
+      const bool chosen = lead->selectedPhoto == int32_t(i);
       lead->RemovePhoto(int(i));
+      // The lead's chosen photo was the worthless one (a new lead's blank photo is chosen): its best
+      // remaining photo takes its place, so the story is never placed without one.
+      if (chosen && !lead->photos.empty()) lead->SelectBestPhoto();
       break;
     }
   }

@@ -102,10 +102,13 @@ bool Tokenise(const std::string& line, std::vector<SToken>& tokens, std::string&
 bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
+  // Each half is kept in its own string: strtol's end pointer points into it and is read afterwards.
+  const std::string widthText = text.substr(0, x);
+  const std::string heightText = text.substr(x + 1);
   char* end = nullptr;
-  const long w = std::strtol(text.substr(0, x).c_str(), &end, 10);
+  const long w = std::strtol(widthText.c_str(), &end, 10);
   if (!end || *end) return false;
-  const long h = std::strtol(text.substr(x + 1).c_str(), &end, 10);
+  const long h = std::strtol(heightText.c_str(), &end, 10);
   if (!end || *end) return false;
   if (w < 1 || h < 1 || w > 4096 || h > 4096) return false;
   width = static_cast<int>(w);

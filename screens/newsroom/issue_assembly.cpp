@@ -17,6 +17,7 @@
 #include "model/player_stories.h"
 #include "model/publishing.h"
 #include "model/tutorial.h"
+#include "screens/newsroom/investigation_screen.h"
 #include "screens/newsroom/paper_assembly_pictures.h"
 #include "screens/newsroom/paper_assembly_screen.h"
 #include "screens/newsroom/texts.h"
@@ -186,6 +187,8 @@ void SPaperAssemblyScreen::CommitPublish() {
   // sold. The screen then stays as it is.
   if (!::CommitPublish(*game)) return;
   leaving = 1;
+  // The week's end deletes placed and expired leads: neither screen may find one again at a reused address.
   gAssemblyLastLead = nullptr;
+  gInvestigationLastLead = nullptr;
   if (!GoTo(SDestination::Newsstand)) GoTo(SDestination::Office);
 }

@@ -181,10 +181,12 @@ void SLeadDetailsBase::RunTypingMode(int row) {
     EndEntry();
     return;
   }
-  // Each key's edge machine is asked every frame.
-  const bool enter = WasKeyPressed(kScanEnter);
-  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter);
-  const bool tab = WasKeyPressed(kScanTab);
+  // Each key's edge machine is asked every frame. A box over the screen (the tutorial's) holds the capture
+  // and the keys pressed under it: typing ends by a click first, so no box of this screen is open now.
+  const bool free = !gModalCapture;
+  const bool enter = WasKeyPressed(kScanEnter) && free;
+  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter) && free;
+  const bool tab = WasKeyPressed(kScanTab) && free;
   if (enter || keypadEnter) {
     CommitTypedWord(row);
     return;
@@ -240,8 +242,9 @@ void SLeadDetailsBase::RunWordList(int row) {
   }
   const SRect toggle = Layout::ListToggle(row);
   const bool clicked = WasRectClicked(0, &toggle, false, kSfxSwitch);
-  const bool enter = WasKeyPressed(kScanEnter);
-  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter);
+  // Keys pressed under a box over the screen are that box's, as in typing.
+  const bool enter = WasKeyPressed(kScanEnter) && !gModalCapture;
+  const bool keypadEnter = WasKeyPressed(kScanKeypadEnter) && !gModalCapture;
   if (clicked || enter || keypadEnter) {
     STextEntry* entry = blankEntries[row];
     if (entry && entry->text[0]) {

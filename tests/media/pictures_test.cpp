@@ -236,6 +236,7 @@ TEST(PictureGenerator, DrawsButtonsAtTheirHitRectangles) {
     EXPECT_NE(pixel(e.inX, e.inY), pixel(e.outX, e.outY)) << e.inX << "," << e.inY;
     EXPECT_EQ(pixel(e.outX, e.outY), pixel(5, e.outY)) << "ground beside " << e.inX << "," << e.inY;
   }
+  entry.reset();  // the entry's type lives in the registry: free the entry first
   bundle.Close();
   DestroyTypeRegistry();
   std::filesystem::remove_all(work);

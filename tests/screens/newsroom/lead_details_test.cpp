@@ -159,6 +159,26 @@ TEST_F(LeadDetailsTest, DiscardingTheLeadLeavesOrAsksFirst) {
   }
 }
 
+TEST_F(LeadDetailsTest, DiscardBoxesOpenedAgainAndAgainHoldNoMorePictures) {
+  SLead* lead = AddLead(3);
+  GetOptions()->switches[kSwitchDiscardLead] = 1;
+  GetOptions()->switches[kSwitchDiscardPhoto] = 1;
+  SLeadDetailsBase* screen = ShowDetails(lead, true);
+  auto openAndCloseBoth = [&] {
+    ClickRect(Layout::kDiscardLead);
+    ASSERT_TRUE(screen->DiscardLeadBoxOpen());
+    ClickRect(SConfirmBox::kNoRect);
+    ClickRect(Layout::kDiscardPhoto);
+    ClickRect(SConfirmBox::kNoRect);
+  };
+  openAndCloseBoth();
+  const long held = BitmapReferences();
+  for (int i = 0; i < 5; ++i) openAndCloseBoth();
+  EXPECT_EQ(BitmapReferences(), held);
+  EXPECT_FALSE(screen->DiscardLeadBoxOpen());
+  EXPECT_EQ(lead->photos.size(), 3u);
+}
+
 TEST_F(LeadDetailsTest, StaffPanelsShowAndUnassign) {
   SLead* lead = AddLead(0);
   lead->untouched = 1;

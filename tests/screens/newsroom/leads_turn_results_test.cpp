@@ -157,6 +157,18 @@ TEST_F(LeadsTurnResultsTest, StartDropsTheFirstWorthlessPhotoOfAFullLead) {
   }
 }
 
+TEST_F(LeadsTurnResultsTest, ADroppedPhotoThatWasChosenLeavesTheBestOneChosen) {
+  // A new lead's blank photo is its chosen one; when the strip fills up it is the photo that goes.
+  SetSwitch(kSwitchLeadsTurnResults, 0);
+  SLead* lead = AddLead({0, 2, 5, 3, 4});
+  lead->selectedPhoto = 0;
+  const SPhoto* best = lead->photos[2].get();
+  Show(SDestination::LeadsTurnResults);
+  Frame();
+  ASSERT_EQ(lead->photos.size(), 4u);
+  EXPECT_EQ(lead->SelectedPhoto(), best);
+}
+
 TEST_F(LeadsTurnResultsTest, DisposalBoxHoldsThePlayerUntilALeadHasFewerThanFive) {
   SetSwitch(kSwitchDiscardPhoto, 0);
   SLead* first = AddLead({1, 2, 3, 4, 5});

@@ -142,6 +142,34 @@ TEST_F(OfficeTest, NoticesHoldTheRoomsTheHudAndTheTooltips) {
   }
 }
 
+TEST_F(OfficeTest, TheEndTurnBoxHoldsItsCaptureAndReopensWithoutHoldingMorePictures) {
+  UseMarkers();
+  GetOptions()->switches[kSwitchEndTurn] = 1;
+  SOfficeScreen* office = ShowOffice();
+  ClickRect(SHudLayout::kButtons[kHudNextTurn].rect);
+  ClickRect(office->box.noRect);
+  const long held = BitmapReferences();
+  for (int i = 0; i < 10; ++i) {
+    ClickRect(SHudLayout::kButtons[kHudNextTurn].rect);
+    ASSERT_EQ(office->hud.endTurnBoxOpen, 1);
+    ClickRect(office->box.noRect);
+  }
+  EXPECT_EQ(BitmapReferences(), held) << "each opening gives the box's old pictures back";
+
+  // A node started under the open box (a rollover that waited in the queue) clears the capture; the office
+  // takes it back before its rooms can react.
+  const uint32_t turn = game->turn;
+  ClickRect(SHudLayout::kButtons[kHudNextTurn].rect);
+  ASSERT_EQ(office->hud.endTurnBoxOpen, 1);
+  gModalCapture = 0;
+  ClickRect(SLayout::kRoomRects[kRoomShop]);
+  EXPECT_FALSE(office->HasEnded());
+  EXPECT_EQ(gModalCapture, 1);
+  ClickRect(office->box.noRect);
+  EXPECT_EQ(game->turn, turn);
+  EXPECT_EQ(gModalCapture, 0);
+}
+
 TEST_F(OfficeTest, RoomTooltipShowsAfterARestButNotOverTheCheatDialog) {
   ShowOffice();
   const SRect room = SLayout::kRoomRects[kRoomArchive];

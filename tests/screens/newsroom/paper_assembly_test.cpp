@@ -11,6 +11,7 @@
 #include "model/company.h"
 #include "model/issue.h"
 #include "model/lead.h"
+#include "screens/newsroom/investigation_screen.h"
 #include "screens/newsroom/lead_details_screen.h"
 #include "screens/newsroom/newsstand_screen.h"
 #include "screens/newsroom/paper_assembly_screen.h"
@@ -214,11 +215,15 @@ TEST_F(PaperAssemblyTest, PublishAtOnceOrThroughItsBox) {
   GameAtPublishing(2);
   options->switches[kSwitchConfirmPublish] = 0;
   ShowAssembly();
+  // The lead the investigation remembers may be deleted by the week's end.
+  gInvestigationLastLead = LeadAt(0);
+  gInvestigationLastGame = GetGame()->serial;
   ClickRect(L::kPublish);
   Frame();
   EXPECT_FALSE(GetGame()->publishingDue);
   EXPECT_NE(HeadAs<SNewsstandScreen>(), nullptr);
   EXPECT_EQ(gAssemblyLastLead, nullptr);
+  EXPECT_EQ(gInvestigationLastLead, nullptr);
 
   // With the box: No changes nothing; the tick square flips the switch and writes the options each time.
   SGame* game = GameAtPublishing(2);
@@ -255,6 +260,21 @@ TEST_F(PaperAssemblyTest, PublishAtOnceOrThroughItsBox) {
   Frame();
   EXPECT_FALSE(game->publishingDue);
   EXPECT_NE(HeadAs<SNewsstandScreen>(), nullptr);
+}
+
+TEST_F(PaperAssemblyTest, ThePublishBoxOpenedAgainHoldsNoMorePictures) {
+  GameAtPublishing(2);
+  GetOptions()->switches[kSwitchConfirmPublish] = 1;
+  auto* screen = ShowAssembly();
+  ClickRect(L::kPublish);
+  ClickRect(L::kBoxNo);
+  const long held = BitmapReferences();
+  for (int i = 0; i < 5; ++i) {
+    ClickRect(L::kPublish);
+    ASSERT_EQ(screen->publishBoxOpen, 1);
+    ClickRect(L::kBoxNo);
+  }
+  EXPECT_EQ(BitmapReferences(), held) << "the box's tick is moved, never made twice";
 }
 
 TEST_F(PaperAssemblyTest, NothingIsPublishedWhenNoPublishingIsDue) {

@@ -14,6 +14,7 @@
 #include "model/story_text.h"
 #include "screens/newsroom/lead_details_screen.h"
 #include "screens/newsroom/texts.h"
+#include "screens/newsroom/tutorial_box.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -117,6 +118,38 @@ TEST_F(WordGameTest, TheWordListOffersCandidatesAndKeepsTheWordWithoutTyping) {
   Type("otter");
   ClickRect(Layout::ListToggle(1));
   EXPECT_EQ(Word(1), "otter");
+}
+
+TEST_F(WordGameTest, EnterAndTabUnderABoxOverTheScreenAreNotTheWordGames) {
+  struct Case {
+    const char* what;
+    bool list;
+  };
+  for (const Case c : {Case{"typing", false}, Case{"word list", true}}) {
+    SCOPED_TRACE(c.what);
+    ShowGame();
+    SetWord(0, "before");
+    ClickRect(c.list ? Layout::WordList(0) : Layout::Word(0));
+    Type("ab");
+    // A tutorial box opens over the screen and holds the capture.
+    screen->Queue(SDestination::TutorialBox, screen->screenId);
+    Frame();
+    ASSERT_EQ(gModalCapture, 1);
+    Key(kScanEnter);
+    Key(kScanKeypadEnter);
+    Key(kScanTab);
+    EXPECT_EQ(c.list ? screen->WordListOpen() : screen->TypingWord(), true);
+    EXPECT_EQ(screen->ActiveBlank(), 0);
+    EXPECT_NE(Word(0), "ab");
+    ClickRect(STutorialBox::Layout::kCloseRect);
+    Frame();
+    ASSERT_EQ(gModalCapture, 0);
+    Type("c");
+    Key(kScanEnter);
+    EXPECT_FALSE(screen->TypingWord());
+    EXPECT_FALSE(screen->WordListOpen());
+    EXPECT_EQ(Word(0), "abc");
+  }
 }
 
 TEST_F(WordGameTest, RandomWordsAndTheRollOfAll) {
