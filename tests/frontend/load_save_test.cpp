@@ -142,10 +142,12 @@ TEST_F(LoadSaveTest, InGameLoadAsksFirstAndItsBoxHoldsTheScreen) {
   SGame* running = gGame;
   auto* screen = static_cast<SInGameLoadScreen*>(Show(SDestination::InGameLoad));
 
-  ClickRect(SSlotListLayout::kSelectRect);  // no row chosen: the box opens, OK only closes it
+  ClickRect(SSlotListLayout::kSelectRect);  // no row chosen: the box opens, OK only closes it, silently
   ASSERT_TRUE(screen->boxOpen);
+  const size_t sounds = shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size();
   ClickRect(SLoadGameScreen::Layout::kBoxOkRect);
   EXPECT_FALSE(screen->boxOpen);
+  EXPECT_EQ(shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size(), sounds);
   EXPECT_EQ(gGame, running);
 
   ClickRow(1);

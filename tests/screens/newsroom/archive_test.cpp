@@ -231,7 +231,9 @@ TEST_F(ArchiveTest, SaveAsHtmlWritesThePageShowsTheNoticeAndTeachesItsLesson) {
   ClickRect(ArchiveLayout::SaveHtml(0));  // a second click is impossible under the notice
   ClickRect(ArchiveLayout::ViewPaper(0));
   EXPECT_FALSE(screen->leaving);
+  const size_t sounds = shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size();
   ClickRect(ArchiveLayout::kNoticeOkRect);
+  EXPECT_EQ(shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size(), sounds) << "the OK is silent";
   EXPECT_FALSE(screen->htmlNoticeOpen);
   EXPECT_EQ(gModalCapture, 0);
   EXPECT_EQ(FindTutorial()->actionDone[22], 1);
