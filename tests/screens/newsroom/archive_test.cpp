@@ -170,6 +170,34 @@ TEST_F(ArchiveTest, TheViewerPagesWithinTheIssueWhateverPageCountItCarries) {
   Frames(3);
 }
 
+// A page shows the stories of its two slots: one with an empty bottom slot only its top story, an empty
+// page only the paper's masthead, name, issue number and price.
+TEST_F(ArchiveTest, TheViewerShowsOnlyTheStoriesAPageHolds) {
+  NewGame();
+  ASSERT_FALSE(GetGame()->player->leads.empty());
+  SLead* lead = GetGame()->player->leads[0];
+  FillArchive(1, 2);
+  GetGame()->archive[0]->PlaceStory(lead, 0);
+  Show(SDestination::ArchiveIssueViewer, 0);
+  for (int page = 0; page < 2; ++page) {
+    SCOPED_TRACE(page);
+    int top = 0, bottom = 0;
+    bool number = false, name = false;
+    for (const SDrawnText& text : DrawnTexts()) {
+      top += text.rect.top == ViewerLayout::kTopHeadlineRect.top || text.rect.top == ViewerLayout::kTopBodyRect.top;
+      bottom += text.rect.top == ViewerLayout::kBottomHeadlineRect.top ||
+                text.rect.top == ViewerLayout::kBottomBodyRect.top;
+      number |= text.rect.top == ViewerLayout::kIssueNumberRect.top && text.text.find(',') == 1;  // "1,000"
+      name |= text.text == GetGame()->player->name;
+    }
+    EXPECT_EQ(top, page == 0 ? 2 : 0);
+    EXPECT_EQ(bottom, 0);
+    EXPECT_TRUE(number);
+    EXPECT_TRUE(name);
+    ClickRect(ViewerLayout::kNextPageRect);
+  }
+}
+
 // A story that uses a player-written story shows that story's own photo; one whose player-written story
 // has no photo shows its composed photo, as a story of the game does; an empty slot shows nothing.
 TEST_F(ArchiveTest, TheViewerShowsAPlayerStorysOwnPhotoOrElseTheComposedOne) {
