@@ -126,6 +126,12 @@ class LessonWalk : public ScreenTest {
     ASSERT_EQ(HeadId(), id);
   }
 
+  int BoxesQueued() const {
+    int boxes = 0;
+    for (SNode* node : Queued()) boxes += dynamic_cast<STutorialBox*>(node) != nullptr;
+    return boxes;
+  }
+
   int HeadId() const { return Head() ? Head()->screenId : -999; }
 
   // Clicks the rectangle and lets the queue start whatever the click led to.
@@ -382,6 +388,7 @@ class LessonWalk : public ScreenTest {
       SCOPED_TRACE("lesson " + std::to_string(row.lesson) + ": " + move.what);
       move.act(*this);
       if (HasFatalFailure()) return;
+      EXPECT_LE(BoxesQueued(), 1) << "more than one tutorial box";
     }
     ExpectLessonOver();
   }
