@@ -103,7 +103,8 @@ class LessonWalk : public ScreenTest {
 
   // The boxes of steps first..last open one after another over the screen the player is on; each shows
   // its step's text and is closed with the button it offers (next when the following step opens on the
-  // same screen, close otherwise).
+  // same screen, close otherwise). A box that offers back is first taken back to the step before and
+  // forward again with next.
   void CloseBoxes(int first, int last) {
     for (int step = first; step <= last; ++step) {
       Frame();
@@ -113,6 +114,19 @@ class LessonWalk : public ScreenTest {
       EXPECT_EQ(gTutorialStep, step + 1);
       ASSERT_NE(Head(), nullptr);
       EXPECT_EQ(box->ownerScreenId, Head()->screenId) << "step " << step;
+      if (box->backAllowed) {
+        ClickRect(STutorialBox::Layout::kBackRect);
+        Frame();
+        STutorialBox* back = QueuedAs<STutorialBox>();
+        ASSERT_NE(back, nullptr) << "back " << step;
+        EXPECT_STREQ(back->text, gTutorialTexts[lesson_][step - 1]) << "back " << step;
+        ASSERT_TRUE(back->nextAllowed) << "back " << step;
+        ClickRect(STutorialBox::Layout::kNextRect);
+        Frame();
+        box = QueuedAs<STutorialBox>();
+        ASSERT_NE(box, nullptr) << "again " << step;
+        EXPECT_STREQ(box->text, gTutorialTexts[lesson_][step]) << "again " << step;
+      }
       const bool next = box->nextAllowed;
       ClickRect(next ? STutorialBox::Layout::kNextRect : STutorialBox::Layout::kCloseRect);
       if (!next) EXPECT_EQ(gTutorialBoxOpen, 0) << "step " << step;
