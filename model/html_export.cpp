@@ -69,17 +69,28 @@ class SPageWriter {
   SPageWriter(const std::string& folder, SPictureSource& pictures, SHtmlExportResult& result)
       : folder_(folder), pictures_(pictures), result_(result) {}
 
-  // Writes a named picture as fileName into the folder; true when written.
-  bool SavePicture(const std::string& pictureName, const std::string& fileName) {
+  // Writes a named picture into the folder; the file name written, or empty when nothing was.
+  std::string SavePicture(const std::string& pictureName, const std::string& fileName) {
     SPixelImage image;
-    if (!pictures_.GetPicture(pictureName, image)) return false;
+    if (!pictures_.GetPicture(pictureName, image)) return std::string();
     return SaveImage(image, fileName);
   }
 
-  bool SaveImage(const SPixelImage& image, const std::string& fileName) {
-    if (!WriteBmp16(folder_ + "/" + fileName, image)) return false;
+  // Writes the picture as fileName, or, when the folder holds a different picture of that name (an earlier
+  // page shows it), as "<name>_2.bmp" and on: an export never changes a picture another page shows. The
+  // file name written, or empty when nothing was.
+  std::string SaveImage(const SPixelImage& image, const std::string& fileName) {
+    const std::vector<uint8_t> bytes = EncodeBmp16(image);
+    const size_t dot = fileName.rfind('.');
+    const std::string stem = fileName.substr(0, dot), extension = dot == std::string::npos ? "" : fileName.substr(dot);
+    std::string name = fileName;
+    for (int n = 2; HoldsOtherFile(folder_ + "/" + name, bytes); ++n) {
+      if (n > 999) return std::string();
+      name = stem + "_" + std::to_string(n) + extension;
+    }
+    if (!WriteFileReplacing(folder_ + "/" + name, bytes.data(), bytes.size())) return std::string();
     result_.picturesWritten += 1;
-    return true;
+    return name;
   }
 
   // The four layers of a composed photo merged into one picture named after them; empty when not written.
@@ -116,10 +127,17 @@ class SPageWriter {
         size_t at = size_t(y) * stride + size_t(x) * 2;
         merged.pixels[size_t(y) * base.width + x] = uint16_t(buffer[at] | buffer[at + 1] << 8);
       }
-    return SaveImage(merged, fileName) ? fileName : std::string();
+    return SaveImage(merged, fileName);
   }
 
  private:
+  // A file is at path that does not hold exactly these bytes (one that cannot be read counts as other).
+  static bool HoldsOtherFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (!FileExists(path)) return false;
+    std::vector<uint8_t> held;
+    return !ReadFileBounded(path, bytes.size() + 1, held) || held != bytes;
+  }
+
   std::string folder_;
   SPictureSource& pictures_;
   SHtmlExportResult& result_;
@@ -171,11 +189,13 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
   std::string frame[9];
   for (int i = 0; i < 9; ++i) {
     frame[i] = std::string(kFrameNames[i]) + ".bmp";
-    writer.SavePicture(kFrameNames[i], frame[i]);
+    const std::string written = writer.SavePicture(kFrameNames[i], frame[i]);
+    if (!written.empty()) frame[i] = written;
   }
   const int identity = issue.identity >= 0 && issue.identity < kIdentityCount ? issue.identity : 0;
-  const std::string masthead = Fill("masthead%i.bmp", {identity});
-  writer.SavePicture(gMastheadLargeNames[identity], masthead);
+  std::string masthead = Fill("masthead%i.bmp", {identity});
+  if (const std::string written = writer.SavePicture(gMastheadLargeNames[identity], masthead); !written.empty())
+    masthead = written;
 
   const std::string name = HtmlEscape(paperName);
   const std::string& sl = frame[kSL];
@@ -249,8 +269,7 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
           image.height = kStoryLargeHeight;
           image.pixels = own->largePixels;
           // Named after this export's page, so a later export never overwrites a picture this page shows.
-          std::string fileName = pictureTag + Fill("custompic%i.bmp", {slot});
-          if (writer.SaveImage(image, fileName)) picture = fileName;
+          picture = writer.SaveImage(image, pictureTag + Fill("custompic%i.bmp", {slot}));
         } else if (SPhoto* photo = story->SelectedPhoto()) {
           picture = writer.SaveComposedPhoto(*photo);
         }

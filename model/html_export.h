@@ -30,7 +30,9 @@ struct SHtmlExportResult {
 // The page's name for a local time: "Tabloid " + "Sun Dec 20 01_04_53 2026" + ".htm".
 std::string HtmlPageName(const std::tm& localTime);
 
-// Writes the page and its pictures into htmlPapersFolder/<paper name made safe>/. A file that cannot be
-// written is skipped; the result tells whether the page itself was written.
+// Writes the page and its pictures into htmlPapersFolder/<paper name made safe>/. Every export writes a page
+// of its own, and a picture never replaces a different one of the same name that an earlier page shows (it
+// takes a numbered name). A file that cannot be written is skipped; the result tells whether the page
+// itself was written.
 SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const std::string& paperName,
                                     const SIssue& issue, SPictureSource& pictures, std::time_t now);

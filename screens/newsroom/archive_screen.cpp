@@ -52,6 +52,7 @@ void SArchiveScreen::Start() {
   background = CreateSprite("archive", 0, 0);
   // The notice keeps a picture of its own: the HUD's boxes replace the base's box picture.
   sprites.Add("db html", 246, 196);
+  sprites.Add("db html failed", 246, 196);
   sprites.Add("db ok 1 button roll", 499, 378);
   for (int j = 0; j < kEntriesPerPage; ++j) sprites.Add(BoxName(j), Layout::BoxX(j), Layout::BoxY(j));
 }
@@ -123,7 +124,8 @@ void SArchiveScreen::DrawIssueEntries() {
 }
 
 void SArchiveScreen::HandleHtmlSavedDialog() {
-  sprites.Draw(kNotice);
+  // A page that could not be written is never reported as saved.
+  sprites.Draw(lastExportWritten ? kNotice : kNoticeFailed);
   if (!lastExportWritten)
     DrawTextInRect(archive_texts::kExportFailed, DrawRectOf(Layout::kNoticeFailureRect), DT_CENTER | DT_WORDBREAK,
                    1, 0, kTransparentBackground);

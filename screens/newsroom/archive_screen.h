@@ -45,8 +45,8 @@ class SArchiveScreen : public SHudScreen {
     static constexpr SRect kNextPageRect{169, 483, 190, 504};
     static constexpr SRect kPageLabelRect{78, 485, 168, 504};
     static constexpr SRect kNoticeOkRect{501, 380, 577, 398};
-    // Where the notice says that the page could not be written.
-    static constexpr SRect kNoticeFailureRect{262, 330, 562, 370};
+    // Where the plain notice says that the page could not be written (its text area).
+    static constexpr SRect kNoticeFailureRect{262, 240, 562, 322};
   };
 
   SArchiveScreen();
@@ -67,7 +67,7 @@ class SArchiveScreen : public SHudScreen {
   SRect saveHtmlRects[kEntriesPerPage] = {};
 
  private:
-  enum Picture { kNotice, kNoticeOkRoll, kFirstBox };
+  enum Picture { kNotice, kNoticeFailed, kNoticeOkRoll, kFirstBox };
   // The archive elements shown on the current page: [first, end).
   size_t PageBegin() const;
   size_t PageEnd() const;

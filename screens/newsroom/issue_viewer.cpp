@@ -34,6 +34,7 @@ void SIssueViewScreen::Start() {
   const int identity = shown ? shown->identity : 0;
   masthead_ = CreateSprite(gMastheadLargeNames[identity >= 0 && identity < kIdentityCount ? identity : 0], 215, 44);
   sprites.Add("db html", 246, 196);
+  sprites.Add("db html failed", 246, 196);
   sprites.Add("db ok 1 button roll", 499, 378);
 }
 
@@ -98,7 +99,8 @@ void SIssueViewScreen::DrawPage(uint32_t p) {
 }
 
 void SIssueViewScreen::HandleHtmlSavedDialog() {
-  sprites.Draw(kNotice);
+  // A page that could not be written is never reported as saved.
+  sprites.Draw(lastExportWritten ? kNotice : kNoticeFailed);
   if (!lastExportWritten)
     DrawTextInRect(archive_texts::kExportFailed, DrawRectOf(Layout::kNoticeFailureRect), DT_CENTER | DT_WORDBREAK,
                    1, 0, kTransparentBackground);

@@ -27,7 +27,7 @@ class SIssueViewScreen : public SScreen {
     static constexpr SRect kSaveHtmlRect{642, 64, 689, 103};
     static constexpr SRect kBackRect{308, 553, 493, 588};
     static constexpr SRect kNoticeOkRect{501, 380, 577, 398};
-    static constexpr SRect kNoticeFailureRect{262, 330, 562, 370};
+    static constexpr SRect kNoticeFailureRect{262, 240, 562, 322};
     static constexpr int kTopPictureX = 77, kTopPictureY = 168;
     static constexpr int kBottomPictureX = 582, kBottomPictureY = 328;
   };
@@ -57,7 +57,7 @@ class SIssueViewScreen : public SScreen {
   virtual void GoBack() = 0;
 
  private:
-  enum Picture { kNotice, kNoticeOkRoll };
+  enum Picture { kNotice, kNoticeFailed, kNoticeOkRoll };
   void DrawStory(const SLead* story, const SRect& headline, const SRect& body, int pictureX, int pictureY);
   SSprite* masthead_ = nullptr;
 };

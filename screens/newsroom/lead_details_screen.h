@@ -98,6 +98,10 @@ class SLeadDetailsBase : public SScreen {
   bool TypingWord() const { return typingWord != 0; }
   bool WordListOpen() const { return wordListOpen != 0; }
   int ActiveBlank() const { return activeBlank; }
+  // The text entry of the blank being typed or listed, or null.
+  STextEntry* ActiveEntry() const {
+    return activeBlank >= 0 && activeBlank < kWordRows ? blankEntries[activeBlank] : nullptr;
+  }
   const char* CandidateWord(int j) const { return j >= 0 && j < kCandidates ? candidateWords[j] : ""; }
   bool DiscardLeadBoxOpen() const { return discardLeadBoxOpen != 0; }
   bool DiscardPhotoBoxOpen() const { return discardPhotoBoxOpen != 0; }

@@ -15,6 +15,8 @@ constexpr SSpriteRow kPictures[] = {
     {RV_BITMAP("help close button grey"), 456, 343}, {RV_BITMAP("help close button roll"), 454, 341},
 };
 
+constexpr int kTextFont = 1;
+
 bool ValidLesson(int lesson) { return lesson >= 0 && lesson < kTutorialLessonCount; }
 
 // The kind of step s of the lesson; an end step past the table.
@@ -29,6 +31,14 @@ int StepScreen(int lesson, int step) {
   return static_cast<int>(gTutorialStepScreens[lesson][step]);
 }
 }  // namespace
+
+SRect STutorialBox::TextRectFor(const char* text) {
+  SRect rect = Layout::kTextRect;
+  const SRect drawn = DrawRectOf(rect);
+  const SRect needed = MeasureTextInRect(text ? text : "", drawn, DT_WORDBREAK, kTextFont);
+  if (needed.bottom - needed.top > drawn.bottom - drawn.top) rect.bottom = Layout::kLongTextBottom;
+  return rect;
+}
 
 STutorialBox::STutorialBox(int owner) : ownerScreenId(owner) {
   // Over a screen whose own box may be open: the capture that box holds comes back when this one closes.
@@ -50,6 +60,7 @@ void STutorialBox::Start() {
     std::strncpy(text, gTutorialTexts[lesson][step], kTextSize - 1);
     text[kTextSize - 1] = '\0';
   }
+  textRect = TextRectFor(text);
   // Outside a lesson the box only shows itself; the step globals belong to a running tutorial.
   if (FindTutorial()) gTutorialStep = step + 1;
   backAllowed = step != 0 && StepKind(lesson, step) == kStepWaitScreen && StepScreen(lesson, step - 1) == ownerScreenId;
@@ -67,7 +78,7 @@ void STutorialBox::Run(double) {
     sprites.Draw(kClose);
     if (IsMouseInRect(&Layout::kCloseRect, true)) sprites.Draw(kCloseRoll);
   }
-  DrawTextInRect(text, DrawRectOf(Layout::kTextRect), DT_WORDBREAK, 1, 0, kTransparentBackground);
+  DrawTextInRect(text, DrawRectOf(textRect), DT_WORDBREAK, kTextFont, 0, kTransparentBackground);
   gModalCapture = 1;
 
   bool close = false;

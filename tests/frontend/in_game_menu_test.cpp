@@ -81,14 +81,19 @@ TEST_F(InGameMenuTest, QuitAsksThenEndsTheGameAndLeavesTheTutorial) {
   Menu* menu = ShowMenu();
   ClickRect(Menu::Layout::kButtons[Menu::kQuit]);
   ASSERT_EQ(menu->boxState, Menu::kQuitBox);
-  SSprite* box = menu->box.boxSprite;
-  ASSERT_NE(box, nullptr);
+  ASSERT_NE(menu->box.boxSprite, nullptr);
+  const long withTheBox = BitmapReferences();
   ClickRect(Menu::Layout::kButtons[Menu::kResume]);  // the box keeps the buttons shut
   EXPECT_FALSE(menu->leaving);
   ClickRect(SConfirmBox::kNoRect);
   EXPECT_EQ(menu->boxState, Menu::kMenu);
   EXPECT_NE(gGame, nullptr);
-  ClickRect(Menu::Layout::kButtons[Menu::kQuit]);
+  for (int again = 0; again < 3; ++again) {
+    ClickRect(Menu::Layout::kButtons[again == 2 ? Menu::kQuit : Menu::kExit]);
+    EXPECT_NE(menu->boxState, Menu::kMenu);
+    EXPECT_EQ(BitmapReferences(), withTheBox) << "the box picture is replaced, not stacked";
+    if (again < 2) ClickRect(SConfirmBox::kNoRect);
+  }
   EXPECT_EQ(menu->boxState, Menu::kQuitBox);
 
   ClickRect(SConfirmBox::kYesRect);

@@ -142,10 +142,12 @@ TEST_F(LoadSaveTest, InGameLoadAsksFirstAndItsBoxHoldsTheScreen) {
   SGame* running = gGame;
   auto* screen = static_cast<SInGameLoadScreen*>(Show(SDestination::InGameLoad));
 
-  ClickRect(SSlotListLayout::kSelectRect);  // no row chosen: the box opens, OK only closes it
+  ClickRect(SSlotListLayout::kSelectRect);  // no row chosen: the box opens, OK only closes it, silently
   ASSERT_TRUE(screen->boxOpen);
+  const size_t sounds = shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size();
   ClickRect(SLoadGameScreen::Layout::kBoxOkRect);
   EXPECT_FALSE(screen->boxOpen);
+  EXPECT_EQ(shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size(), sounds);
   EXPECT_EQ(gGame, running);
 
   ClickRow(1);
@@ -247,6 +249,38 @@ TEST_F(SaveScreenTest, AUsedSlotAsksAndOnlyYesReplacesIt) {
   EXPECT_FALSE(screen->boxOpen);
   EXPECT_EQ(std::string(ReadSlotLabel(Slot(2)).text).rfind("New - ", 0), 0u);
   EXPECT_NE(std::string(screen->list.Shown(1)).find("New - "), std::string::npos);
+}
+
+// Another row, or the same row again, drops what was typed and opens one fresh entry; the autosave's row
+// leaves the entry as it is.
+TEST_F(SaveScreenTest, AClickOnARowWhileTypingOpensOneFreshEntry) {
+  NewGame();
+  SSaveGameScreen* screen = ShowSave();
+  auto liveEntries = [&] {
+    int count = 0;
+    for (SNode* child = screen->firstChild; child; child = child->next)
+      count += dynamic_cast<STextEntry*>(child) && !child->Has(Dead);
+    return count;
+  };
+  ClickRow(2);
+  Type("abc");
+  ClickRow(0);  // slot 1: refused, the typing goes on
+  ASSERT_NE(screen->nameEntry, nullptr);
+  EXPECT_STREQ(screen->nameEntry->text, "abc");
+  EXPECT_EQ(screen->selectedRow, 2);
+  for (int row : {3, 3}) {
+    ClickRow(row);
+    ASSERT_NE(screen->nameEntry, nullptr);
+    EXPECT_STREQ(screen->nameEntry->text, "") << "row " << row;
+    EXPECT_EQ(screen->selectedRow, row);
+    Frame();
+    EXPECT_EQ(liveEntries(), 1);
+    Type("xy");
+    EXPECT_STREQ(screen->nameEntry->text, "xy");
+  }
+  Key(kScanEnter);
+  EXPECT_EQ(std::string(ReadSlotLabel(Slot(4)).text).rfind("xy - ", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(Slot(3)));
 }
 
 TEST_F(SaveScreenTest, APageTurnClosesTheEntryAndASlotThatCannotBeWrittenSaysSo) {

@@ -126,6 +126,29 @@ TEST_F(OptionsScreenTest, SlidersActWhileDraggedAndOkStoresThem) {
   }
 }
 
+// Without sound output both volume knobs rest at the left end and cannot be moved; brightness still can.
+TEST_F(OptionsScreenTest, WithoutSoundTheVolumeSlidersStayAtTheLeftEnd) {
+  NewGame();
+  gEffectsVolume = 70;
+  gMusicVolume = 60;
+  const uint32_t soundWas = gSoundReady;
+  gSoundReady = 0;
+  for (bool inGame : {false, true}) {
+    SInGameOptionsScreen* screen = ShowOptions(inGame);
+    Frame();
+    for (int slider : {SInGameOptionsScreen::kEffects, SInGameOptionsScreen::kMusic}) {
+      EXPECT_EQ(screen->knobRects[slider].left, Layout::kTrackLeft) << slider;
+      Drag(screen->knobRects[slider], 450);
+      EXPECT_EQ(screen->knobRects[slider].left, Layout::kTrackLeft) << slider;
+    }
+    EXPECT_EQ(gEffectsVolume, 70);
+    EXPECT_EQ(gMusicVolume, 60);
+    Drag(screen->knobRects[SInGameOptionsScreen::kBrightness], 254);
+    EXPECT_NEAR(gBrightness, 0.25, 1e-4);
+  }
+  gSoundReady = soundWas;
+}
+
 TEST_F(OptionsScreenTest, ADragStartsOnlyOnAKnobAndKnobsSitAtTheirValues) {
   NewGame();
   gEffectsVolume = 100;

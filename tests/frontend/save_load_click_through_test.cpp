@@ -80,6 +80,7 @@ TEST_F(SaveLoadClickThroughTest, SaveInSlotFiveQuitAndLoadItBack) {
   ASSERT_NE(load, nullptr);
   EXPECT_TRUE(FrameShows("Week one scoop - "));
   ClickRect(SSlotListLayout::Row(4));
+  EXPECT_EQ(gGame, nullptr) << "the load screen builds no game only to replace it";
   ClickRect(SSlotListLayout::kSelectRect);
   ASSERT_NE(gGame, nullptr);
   EXPECT_EQ(gGame->turn, turn);

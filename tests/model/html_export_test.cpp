@@ -15,6 +15,7 @@
 #include "model/issue.h"
 #include "model/lead.h"
 #include "model/photo.h"
+#include "model/player_stories.h"
 #include "model/text_format.h"
 #include "model_fixture.h"
 
@@ -102,9 +103,84 @@ TEST_F(HtmlExportTest, PageStructureAndEscaping) {
     EXPECT_TRUE(fs::exists(fs::path(r.folder) / frame)) << frame;
   EXPECT_TRUE(fs::exists(fs::path(r.folder) / "masthead3.bmp"));
 
-  // The same second: the same page name, replaced.
+  // The same second: a page of its own beside the first.
   SHtmlExportResult again = ExportIssueAsHtml(root.string(), "The ../Paper: <b>", issue, pictures, std::time(nullptr));
   EXPECT_TRUE(again.pageWritten);
+  EXPECT_NE(again.pagePath, r.pagePath);
+  EXPECT_EQ(ReadAll(r.pagePath), page);
+}
+
+namespace {
+// The picture files a page shows, in page order.
+std::vector<std::string> PagePictures(const std::string& page) {
+  std::vector<std::string> names;
+  for (size_t at = page.find("<img src='"); at != std::string::npos; at = page.find("<img src='", at + 1)) {
+    const size_t begin = at + 10;
+    names.push_back(page.substr(begin, page.find('\'', begin) - begin));
+  }
+  return names;
+}
+}  // namespace
+
+// Exports of different issues into one paper's folder, some in the same second: every page still shows the
+// pictures it was written with, whether two pictures share a name by their photo's layers or by their slot.
+TEST_F(HtmlExportTest, AnExportNeverChangesAPictureAnEarlierPageShows) {
+  // Two player stories with photos of their own, of different colours.
+  std::vector<uint8_t> file(kStoryRecordSize * 2, 0);
+  for (int i = 0; i < 2; ++i) {
+    uint8_t* record = &file[kStoryRecordSize * size_t(i)];
+    record[0] = uint8_t('A' + i);
+    for (size_t w = 0; w < kStoryLargePixels; ++w) record[kStoryLargePhotoOffset + 2 * w] = uint8_t(0x10 + i);
+  }
+  GetUserContent().LoadFromBytes(file.data(), file.size());
+  ASSERT_TRUE(GetUserContent().HasOwnPhoto(1));
+
+  // Issue i: slot 0 a photo named "generic2" (its sprite showing "wide" in the first issue only), slot 1 the
+  // player story i.
+  SBitmap shown;
+  shown.name = "wide";
+  STinyPictures pictures;
+  const std::time_t now = std::time(nullptr);
+  std::vector<std::pair<std::string, std::vector<std::string>>> pages;  // page path, its pictures
+  for (int i = 0; i < 3; ++i) {
+    const int variant = i == 0 ? 0 : 1;  // the third issue is the second again
+    SIssue issue(0, 2, 1.0f);
+    SLead photoLead, ownLead;
+    photoLead.Generate(-1);
+    ownLead.Generate(-1);
+    auto photo = std::make_shared<SPhoto>();
+    for (auto& name : photo->layerName) name[0] = 0;
+    std::snprintf(photo->layerName[0], kPhotoLayerNameSize, "%s", "generic2");
+    if (variant == 0) photo->largeSprites[0] = CreateSpriteFromBitmap(&shown, 0, 0);
+    photoLead.photos.assign(1, photo);
+    photoLead.selectedPhoto = 0;
+    photoLead.userStoryIndex = -1;
+    ownLead.userStoryIndex = variant;
+    issue.PlaceStory(&photoLead, 0);
+    issue.PlaceStory(&ownLead, 1);
+    SHtmlExportResult r = ExportIssueAsHtml(root.string(), "Paper", issue, pictures, now);
+    delete photo->largeSprites[0];
+    photo->largeSprites[0] = nullptr;
+    ASSERT_TRUE(r.pageWritten);
+    pages.emplace_back(r.pagePath, PagePictures(ReadAll(r.pagePath)));
+    ASSERT_EQ(pages.back().second.size(), 3u + 1u + 2u + 3u);  // top frame, masthead, two stories, bottom frame
+  }
+  const fs::path folder = fs::path(pages[0].first).parent_path();
+  std::vector<std::string> storyPictures[3];
+  for (int i = 0; i < 3; ++i) storyPictures[i] = {pages[size_t(i)].second[4], pages[size_t(i)].second[5]};
+  for (int slot = 0; slot < 2; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_NE(storyPictures[0][size_t(slot)], storyPictures[1][size_t(slot)]);
+    EXPECT_NE(ReadAll(folder / storyPictures[0][size_t(slot)]), ReadAll(folder / storyPictures[1][size_t(slot)]));
+  }
+  EXPECT_EQ(storyPictures[0][0], "generic2.bmp");
+  EXPECT_EQ(ReadAll(folder / "generic2.bmp").size(), 70u + 2u * 332u);  // still the 165-pixel picture
+  EXPECT_EQ(ReadAll(folder / storyPictures[1][0]).size(), 70u + 2u * 8u);
+  EXPECT_EQ(storyPictures[2][0], storyPictures[1][0]) << "the same picture again takes the same file";
+  // Every frame and masthead picture is the same file for every page.
+  EXPECT_EQ(pages[0].second[0], pages[2].second[0]);
+  EXPECT_EQ(pages[0].second[3], pages[2].second[3]);
+  GetUserContent().LoadFromBytes(nullptr, 0);
 }
 
 TEST(SafeNames, FileNamesFromData) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/input.h"
+#include "engine/text.h"
 #include "engine/text_entry.h"
 #include "frontend/game_select_screen.h"
 #include "frontend/in_game_menu.h"
@@ -122,6 +123,22 @@ TEST_F(TutorialBoxTest, EveryLessonWalksThroughItsStepsOnTheirScreens) {
     ClearQueue();
     Frame();
   }
+}
+
+TEST_F(TutorialBoxTest, EveryStepTextFitsTheBoxAboveItsButtons) {
+  int longer = 0;
+  for (int lesson = 0; lesson < kTutorialLessonCount; ++lesson) {
+    for (int step = 0; step < kTutorialStepsPerLesson; ++step) {
+      const char* text = gTutorialTexts[lesson][step];
+      if (!text || !*text) continue;
+      const SRect rect = DrawRectOf(STutorialBox::TextRectFor(text));
+      const SRect needed = MeasureTextInRect(text, rect, DT_WORDBREAK, 1);
+      EXPECT_LE(needed.bottom - needed.top, rect.bottom - rect.top) << "lesson " << lesson << " step " << step;
+      EXPECT_LT(rect.bottom, Box::kNextRect.top) << "lesson " << lesson << " step " << step;
+      if (rect.bottom != DrawRectOf(Box::kTextRect).bottom) ++longer;
+    }
+  }
+  EXPECT_GT(longer, 0) << "the longest text (the word game's) needs the lines below the text rectangle";
 }
 
 TEST_F(TutorialBoxTest, BackShowsThePreviousStepAndNextReturns) {
