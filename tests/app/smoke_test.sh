@@ -4,25 +4,9 @@
 #   smoke_test.sh <game program> <x11_probe> close|term
 set -u
 game=$1 probe=$2 how=$3
-log=$(mktemp)
-# A home of its own: the game creates its per-user folder there and starts from the default options.
-HOME=$(mktemp -d)
-export HOME
-trap 'rm -rf "$HOME"' EXIT
-"$game" 2>"$log" &
-pid=$!
-
-# The window is recreated once while the display opens; wait until one id has stayed for a moment.
-window= last= steady=0
-for _ in $(seq 1 200); do
-  if ! kill -0 "$pid" 2>/dev/null; then echo "the game ended early:"; cat "$log"; exit 1; fi
-  id=$(xdotool search --onlyvisible --name '^Rumorvale$' 2>/dev/null | tail -1)
-  if [ -n "$id" ] && [ "$id" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
-  last=$id
-  if [ "$steady" -ge 10 ]; then window=$id; break; fi
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window titled Rumorvale appeared"; kill "$pid"; exit 1; }
+. "$(dirname "$0")/game_driver.sh"
+start_game
+find_window || { echo "no window titled Rumorvale appeared"; kill "$pid"; exit 1; }
 
 # Something is drawn: within a while one of a few points of the picture is not black (the first screens
 # fade in from black).
@@ -43,9 +27,7 @@ case $how in
   close) "$probe" close "$window" ;;
   term) kill -TERM "$pid" ;;
 esac
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "the game did not end"; kill -KILL "$pid"; exit 1; fi
-wait "$pid"; rc=$?
+wait_for_exit
 cat "$log"
 [ "$rc" -eq 0 ] || { echo "exit code $rc"; exit 1; }
 [ ! -s "$log" ] || { echo "unexpected output on stderr"; exit 1; }

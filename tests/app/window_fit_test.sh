@@ -5,23 +5,9 @@
 #   window_fit_test.sh <game program> <x11_probe>
 set -u
 game=$1 probe=$2
-log=$(mktemp)
-HOME=$(mktemp -d)
-export HOME
-trap 'rm -rf "$HOME" "$log"; kill "$pid" 2>/dev/null' EXIT
-"$game" 2>"$log" &
-pid=$!
-
-window= last= steady=0
-for _ in $(seq 1 200); do
-  if ! kill -0 "$pid" 2>/dev/null; then echo "the game ended early:"; cat "$log"; exit 1; fi
-  id=$(xdotool search --onlyvisible --name '^Rumorvale$' 2>/dev/null | tail -1)
-  if [ -n "$id" ] && [ "$id" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
-  last=$id
-  if [ "$steady" -ge 10 ]; then window=$id; break; fi
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window titled Rumorvale appeared"; exit 1; }
+. "$(dirname "$0")/game_driver.sh"
+start_game kill
+find_window || { echo "no window titled Rumorvale appeared"; exit 1; }
 
 # The main menu's one yellow block, the kicker of its left-hand story at (24, 192)-(277, 215) of the
 # 800 x 600 picture, and the picture itself (every pixel of the menu's background is not black). The pointer
