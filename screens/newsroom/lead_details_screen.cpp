@@ -50,7 +50,9 @@ SLeadDetailsBase::SLeadDetailsBase(SLead* shown, bool withHud) : hasHud(withHud)
   storyRect = withHud ? SRect{46, 139, 380, 445} : SRect{46, 172, 380, 465};
 }
 
-SLeadDetailsBase::~SLeadDetailsBase() {
+SLeadDetailsBase::~SLeadDetailsBase() { FreeScreenSprites(); }
+
+void SLeadDetailsBase::FreeScreenSprites() {
   FreeSprite(doneRollover);
   FreeSprite(discardRollover);
   FreeSprite(randomRollover);
@@ -115,18 +117,7 @@ void SLeadDetailsBase::Start() {
 
 void SLeadDetailsBase::End() {
   EndEntry();
-  FreeSprite(doneRollover);
-  FreeSprite(discardRollover);
-  FreeSprite(randomRollover);
-  FreeSprite(photographerPortrait);
-  FreeSprite(reporterPortrait);
-  FreeSprite(stateIcon);
-  FreeSprite(difficultyIcon);
-  FreeSprite(photoFrame);
-  FreeSprite(openWordBox);
-  for (SSprite*& sprite : closedWordBoxes) FreeSprite(sprite);
-  FreeSprite(viewOverlay);
-  FreeSprite(customStoryButton);
+  FreeScreenSprites();
   currentPhoto = nullptr;
   photographer = nullptr;
   reporter = nullptr;

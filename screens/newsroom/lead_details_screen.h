@@ -112,6 +112,8 @@ class SLeadDetailsBase : public SScreen {
   SLeadDetailsBase(SLead* lead, bool hasHud);
 
  private:
+  // Frees the rollovers, portraits, icons, word boxes and overlays that Start creates.
+  void FreeScreenSprites();
   SCompany* Company() const;
   void Leave();
   // The issue copy of a placed lead follows every change made here (the form without the HUD).
