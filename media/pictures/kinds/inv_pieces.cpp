@@ -15,6 +15,7 @@
 #include "media/pictures/generator/button_face.h"
 #include "media/pictures/generator/hud_bar.h"
 #include "media/pictures/generator/picture_kind.h"
+#include "media/pictures/generator/staff_pieces.h"
 
 namespace {
 
@@ -157,14 +158,6 @@ void DrawBoard(cairo_t* cr, const SPictureSpec& pic) {
   }
 }
 
-void DrawFramePicture(cairo_t* cr, const SPictureSpec& pic) {
-  const double width = pic.GetNumber("width", 2);
-  const SBox whole{0, 0, double(pic.width), double(pic.height)};
-  Outline(cr, whole, SpecColour(pic, "colour", kRed), width);
-  // A thin yellow line inside lifts the frame off dark and red pictures alike.
-  Outline(cr, SBox{width, width, whole.w - 2 * width, whole.h - 2 * width}, kYellow, 1);
-}
-
 void DrawSortMark(cairo_t* cr, const SPictureSpec& pic) {
   const double w = pic.width, h = pic.height;
   Rect(cr, 0, 0, w, h, kCream);
@@ -211,78 +204,14 @@ void DrawWordBox(cairo_t* cr, const SPictureSpec& pic) {
   for (int j = 1; j < 10; ++j) Rect(cr, list.x + 2, list.y + 1 + 14 * j, list.w - 4, 1, kCreamShade);
 }
 
-void DrawPortrait(cairo_t* cr, const SPictureSpec& pic) {
-  SSeededRandom random(pic.name);
-  const double w = pic.width, h = pic.height;
-  const bool female = pic.Get("sex") == "fem";
-  const bool photographer = pic.Get("role") == "photographer";
-  static const char* kBacks[] = {"#9FB3C8", "#C8B89F", "#A8C3A0", "#C9A3A3", "#B5A8C9", "#D6C58F"};
-  static const char* kSkins[] = {"#F1D3B8", "#E0B48F", "#C68E63", "#9C6B43", "#6E4A2E", "#F5DCC8"};
-  static const char* kHairs[] = {"#2A1C12", "#5A3A1E", "#A0703A", "#D9B46A", "#8C8C8C", "#B33A1E", "#1E1E24"};
-  static const char* kClothes[] = {"#2E4A6E", "#6E2E3A", "#3A5C3A", "#5C4A2E", "#44444C", "#7A5A8C", "#2E6E6A"};
-  const SColour back = ParseColour(kBacks[random.Below(6)], {});
-  const SColour skin = ParseColour(kSkins[random.Below(6)], {});
-  const SColour hair = ParseColour(kHairs[random.Below(7)], {});
-  const SColour clothes = ParseColour(kClothes[random.Below(7)], {});
-  FillVertical(cr, SBox{0, 0, w, h}, back.Lighter(0.2), back.Darker(0.15));
-  const double cx = w / 2 + random.Range(-2, 2);
-  const double headR = w * random.Range(0.2, 0.24);
-  const double headY = h * 0.42;
-  // Shoulders and collar.
-  Ellipse(cr, cx, h + 2, w * 0.46, h * 0.32, clothes);
-  Poly(cr, {cx - 6, h * 0.72, cx + 6, h * 0.72, cx, h * 0.86}, ParseColour("#F2F2F2", {}));
-  Rect(cr, cx - headR * 0.35, headY + headR * 0.7, headR * 0.7, headR * 0.6, skin.Darker(0.08));
-  // Long hair behind the head.
-  if (female && random.Below(3) != 0) Ellipse(cr, cx, headY + headR * 0.5, headR * 1.25, headR * 1.45, hair);
-  Ellipse(cr, cx, headY, headR, headR * 1.18, skin);
-  // Hair on top: a cap of hair, sometimes a parting, sometimes bald.
-  const int style = random.Below(4);
-  if (female || style != 3) {
-    cairo_save(cr);
-    cairo_arc(cr, cx, headY - headR * 0.1, headR * 1.05, M_PI, 2 * M_PI);
-    SetColour(cr, hair);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    if (style == 1) Ellipse(cr, cx - headR * 0.5, headY - headR * 0.75, headR * 0.6, headR * 0.4, hair);
-  }
-  // Eyes, brows, nose, mouth.
-  const double eyeY = headY + headR * 0.05;
-  Ellipse(cr, cx - headR * 0.38, eyeY, 1.6, 1.8, kInk);
-  Ellipse(cr, cx + headR * 0.38, eyeY, 1.6, 1.8, kInk);
-  Line(cr, cx - headR * 0.55, eyeY - 4, cx - headR * 0.2, eyeY - 4.5, 1.2, hair.Darker(0.2));
-  Line(cr, cx + headR * 0.2, eyeY - 4.5, cx + headR * 0.55, eyeY - 4, 1.2, hair.Darker(0.2));
-  Line(cr, cx, eyeY + 2, cx - 1.5, eyeY + headR * 0.35, 1, skin.Darker(0.3));
-  const double smile = random.Range(-1.0, 2.5);
-  cairo_move_to(cr, cx - headR * 0.32, headY + headR * 0.55);
-  cairo_curve_to(cr, cx - headR * 0.1, headY + headR * 0.55 + smile, cx + headR * 0.1, headY + headR * 0.55 + smile,
-                 cx + headR * 0.32, headY + headR * 0.55);
-  SetColour(cr, female ? kRedDark : skin.Darker(0.45));
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
-  if (random.Below(4) == 0) {  // glasses
-    Outline(cr, SBox{cx - headR * 0.62, eyeY - 3, headR * 0.5, 6.5}, kInk, 1);
-    Outline(cr, SBox{cx + headR * 0.12, eyeY - 3, headR * 0.5, 6.5}, kInk, 1);
-  }
-  if (!female && random.Below(4) == 0)  // moustache
-    Rect(cr, cx - headR * 0.3, headY + headR * 0.42, headR * 0.6, 2, hair);
-  if (photographer) {
-    // A camera held up at the chest.
-    Rect(cr, cx + w * 0.08, h * 0.74, w * 0.3, h * 0.17, kInk);
-    Ellipse(cr, cx + w * 0.23, h * 0.825, w * 0.065, w * 0.065, ParseColour("#7A8CA0", {}));
-    Rect(cr, cx + w * 0.1, h * 0.71, w * 0.08, 3, kInk);
-  } else {
-    // A notebook and pencil.
-    Rect(cr, cx - w * 0.38, h * 0.76, w * 0.22, h * 0.18, kCream);
-    Line(cr, cx - w * 0.2, h * 0.74, cx - w * 0.08, h * 0.93, 2, kYellow);
-  }
-  Frame(cr, pic.width, pic.height, kInk);
-}
+// The seed is the picture's name; at this size the rims of the glasses lie on whole pixels.
+void DrawPortrait(cairo_t* cr, const SPictureSpec& pic) { DrawStaffPortrait(cr, pic, pic.name, SPortraitStyle{1, 0.5}); }
 
 }  // namespace
 
 RV_PICTURE_KIND("inv-board", DrawBoard,
                 "newsroom board background: title= band= close= panel= field= header= vtab= button= text= rows= hud=1");
-RV_PICTURE_KIND("inv-frame", DrawFramePicture, "outline frame: colour= width=");
+RV_PICTURE_KIND("inv-frame", DrawOutlineFrame, "outline frame: colour= width=");
 RV_PICTURE_KIND("inv-sortmark", DrawSortMark, "selected list header: label=");
 RV_PICTURE_KIND("inv-tabs", DrawTabs, "two vertical tabs: top= bottom= selected=top|bottom offset=");
 RV_PICTURE_KIND("inv-wordbox", DrawWordBox, "word-game row box: open=1");
