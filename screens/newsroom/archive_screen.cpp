@@ -16,6 +16,7 @@
 #include "model/html_export.h"
 #include "model/issue.h"
 #include "model/tutorial.h"
+#include "screens/newsroom/export_notice.h"
 #include "screens/newsroom/issue_viewer.h"
 #include "screens/newsroom/texts.h"
 
@@ -51,9 +52,7 @@ void SArchiveScreen::Start() {
   SScreen::Start();
   background = CreateSprite("archive", 0, 0);
   // The notice keeps a picture of its own: the HUD's boxes replace the base's box picture.
-  sprites.Add("db html", 246, 196);
-  sprites.Add("db html failed", 246, 196);
-  sprites.Add("db ok 1 button roll", 499, 378);
+  SExportNotice::AddSprites(sprites);  // kNotice, kNoticeFailed, kNoticeOkRoll
   for (int j = 0; j < kEntriesPerPage; ++j) sprites.Add(BoxName(j), Layout::BoxX(j), Layout::BoxY(j));
 }
 
@@ -124,17 +123,7 @@ void SArchiveScreen::DrawIssueEntries() {
 }
 
 void SArchiveScreen::HandleHtmlSavedDialog() {
-  // A page that could not be written is never reported as saved.
-  sprites.Draw(lastExportWritten ? kNotice : kNoticeFailed);
-  if (!lastExportWritten)
-    DrawTextInRect(archive_texts::kExportFailed, DrawRectOf(Layout::kNoticeFailureRect), DT_CENTER | DT_WORDBREAK,
-                   1, 0, kTransparentBackground);
-  if (WasRectClicked(0, &Layout::kNoticeOkRect, true, nullptr)) {
-    htmlNoticeOpen = 0;
-    gModalCapture = 0;
-    ReportTutorialAction(4, 8, 22);
-  }
-  if (gInputActive && IsMouseInRect(&Layout::kNoticeOkRect, true)) sprites.Draw(kNoticeOkRoll);
+  if (SExportNotice::Run(sprites, kNotice, lastExportWritten, htmlNoticeOpen)) ReportTutorialAction(4, 8, 22);
 }
 
 void SArchiveScreen::End() {

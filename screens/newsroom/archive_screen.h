@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "screens/newsroom/export_notice.h"
 #include "screens/newsroom/screen.h"
 
 class SIssue;
@@ -44,9 +45,8 @@ class SArchiveScreen : public SHudScreen {
     static constexpr SRect kPrevPageRect{58, 483, 79, 504};
     static constexpr SRect kNextPageRect{169, 483, 190, 504};
     static constexpr SRect kPageLabelRect{78, 485, 168, 504};
-    static constexpr SRect kNoticeOkRect{501, 380, 577, 398};
-    // Where the plain notice says that the page could not be written (its text area).
-    static constexpr SRect kNoticeFailureRect{262, 240, 562, 322};
+    static constexpr SRect kNoticeOkRect = SExportNotice::kOkRect;
+    static constexpr SRect kNoticeFailureRect = SExportNotice::kFailureRect;
   };
 
   SArchiveScreen();

@@ -16,6 +16,7 @@
 #include "model/photo.h"
 #include "model/player_stories.h"
 #include "screens/newsroom/archive_screen.h"
+#include "screens/newsroom/export_notice.h"
 #include "screens/newsroom/texts.h"
 
 SIssueViewScreen::SIssueViewScreen(SIssue* shown, int id) : issue(shown) { screenId = id; }
@@ -33,9 +34,7 @@ void SIssueViewScreen::Start() {
   const SCompany* shown = ShownCompany();
   const int identity = shown ? shown->identity : 0;
   masthead_ = CreateSprite(gMastheadLargeNames[identity >= 0 && identity < kIdentityCount ? identity : 0], 215, 44);
-  sprites.Add("db html", 246, 196);
-  sprites.Add("db html failed", 246, 196);
-  sprites.Add("db ok 1 button roll", 499, 378);
+  SExportNotice::AddSprites(sprites);  // kNotice, kNoticeFailed, kNoticeOkRoll
 }
 
 void SIssueViewScreen::Run(double dt) {
@@ -99,16 +98,7 @@ void SIssueViewScreen::DrawPage(uint32_t p) {
 }
 
 void SIssueViewScreen::HandleHtmlSavedDialog() {
-  // A page that could not be written is never reported as saved.
-  sprites.Draw(lastExportWritten ? kNotice : kNoticeFailed);
-  if (!lastExportWritten)
-    DrawTextInRect(archive_texts::kExportFailed, DrawRectOf(Layout::kNoticeFailureRect), DT_CENTER | DT_WORDBREAK,
-                   1, 0, kTransparentBackground);
-  if (WasRectClicked(0, &Layout::kNoticeOkRect, true, nullptr)) {
-    htmlNoticeOpen = 0;
-    gModalCapture = 0;
-  }
-  if (gInputActive && IsMouseInRect(&Layout::kNoticeOkRect, true)) sprites.Draw(kNoticeOkRoll);
+  SExportNotice::Run(sprites, kNotice, lastExportWritten, htmlNoticeOpen);
 }
 
 void SIssueViewScreen::End() {

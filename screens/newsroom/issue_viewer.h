@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "screens/newsroom/export_notice.h"
 #include "screens/newsroom/screen.h"
 
 class SCompany;
@@ -26,8 +27,8 @@ class SIssueViewScreen : public SScreen {
     static constexpr SRect kPageLabelRect{84, 488, 167, 507};
     static constexpr SRect kSaveHtmlRect{642, 64, 689, 103};
     static constexpr SRect kBackRect{308, 553, 493, 588};
-    static constexpr SRect kNoticeOkRect{501, 380, 577, 398};
-    static constexpr SRect kNoticeFailureRect{262, 240, 562, 322};
+    static constexpr SRect kNoticeOkRect = SExportNotice::kOkRect;
+    static constexpr SRect kNoticeFailureRect = SExportNotice::kFailureRect;
     static constexpr int kTopPictureX = 77, kTopPictureY = 168;
     static constexpr int kBottomPictureX = 582, kBottomPictureY = 328;
   };
