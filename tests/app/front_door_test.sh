@@ -10,15 +10,7 @@ start_game
 find_window || fail "no window titled Rumorvale appeared"
 measure_window
 
-# The splash screens take several seconds.
-wait_for main-menu 600
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-click 408 310                     # New Game
-wait_for game-select
-click 232 69                      # the free-play tab
-click 234 221                     # hard
-click 700 532                     # OK
-wait_for names
+new_free_play_game_to_names
 # The first key clears the prompt and types itself; the start of the field changes from the prompt to the
 # name typed.
 field() { local x out=; for x in $(seq 276 2 340); do out+=$(pixel "$x" 370); done; echo "$out"; }

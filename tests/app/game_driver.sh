@@ -102,6 +102,19 @@ click() {
   sleep 0.3
 }
 
+# From start-up to the names screen: the main menu after the splash screens (they take several seconds),
+# New Game, free play at hard, OK.
+new_free_play_game_to_names() {
+  wait_for main-menu 600
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  click 408 310                     # New Game
+  wait_for game-select
+  click 232 69                      # the free-play tab
+  click 234 221                     # hard
+  click 700 532                     # OK
+  wait_for names
+}
+
 # Closes the window and expects the game to end with 0.
 close_and_expect_clean_exit() {
   "$probe" close "$window"

@@ -12,14 +12,7 @@ start_game
 find_window || fail "no window titled Rumorvale appeared"
 measure_window
 
-wait_for main-menu 600
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-click 408 310                     # New Game
-wait_for game-select
-click 232 69                      # the free-play tab
-click 234 221                     # hard
-click 700 532                     # OK
-wait_for names
+new_free_play_game_to_names
 xdotool type --delay 80 "Xvfb Gazette"
 sleep 0.3
 click 602 427                     # OK: the office
