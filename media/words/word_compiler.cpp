@@ -18,20 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "model/word_categories.h"
 
-// The word game's category names, by number (entry 0 unused).
-const char* const kCategoryNames[62] = {
-    "", "A Number", "Activity", "Adjective", "Adverb (-ly)", "Animal", "Animals", "Aquatic Animal",
-    "Article of Clothing", "Articles of Clothing", "Body Part", "Body Parts", "Building", "Buildings", "City",
-    "Color", "Country", "Dead Celebrity", "Electric Appliance", "Emotion", "Family Member", "Family Members",
-    "Female Celebrity", "Former President", "Furniture", "Furniture (Plural)", "Game", "Group of People",
-    "Historical Figure", "Last Name", "Length of Time", "Liquid", "Location", "Male Celebrity", "Man's Name",
-    "Movie", "Mythical Creature", "Mythical Creatures", "Nationality", "Natural Disaster", "Natural Disasters",
-    "Object", "Objects", "Organization", "Percentage", "Person's Name", "Planet", "Politician",
-    "Verb (Present)", "Profession", "Professions", "Room in House", "Season", "Sickness", "Store Name",
-    "Time Period", "TV Show", "Type of Food", "Types of Food", "Verb Ending in -ed", "Verb Ending in -ing",
-    "Woman's Name"};
+namespace {
 
 constexpr int kMinWordsPerBranch = 10;
 constexpr size_t kMaxWord = 63;        // characters; the field holds 64 with the terminator
@@ -143,7 +132,7 @@ std::map<std::string, std::pair<int, int>> gGroupIds;  // id -> kind, group
 
 int CategoryByName(const std::string& name) {
   for (int i = 1; i <= 61; ++i)
-    if (name == kCategoryNames[i]) return i;
+    if (name == kWordCategoryNames[i]) return i;
   return 0;
 }
 
@@ -164,7 +153,7 @@ void ParsePlain(const Source& s) {
       std::string name;
       std::getline(in, name);
       name = Trim(name);
-      if (number < 1 || number > 61 || name != kCategoryNames[number]) {
+      if (number < 1 || number > 61 || name != kWordCategoryNames[number]) {
         Error(Where(s, line), "category number and name do not match: " + text);
         current = nullptr;
         continue;
@@ -184,7 +173,7 @@ void ParsePlain(const Source& s) {
     std::set<std::string> distinct;
     if (it != gCategories.end()) distinct.insert(it->second.words.begin(), it->second.words.end());
     if (int(distinct.size()) < kMinWordsPerBranch)
-      Error(s.path, std::string("category \"") + kCategoryNames[i] + "\" has fewer than ten distinct words");
+      Error(s.path, std::string("category \"") + kWordCategoryNames[i] + "\" has fewer than ten distinct words");
   }
 }
 
