@@ -11,7 +11,7 @@
 
 namespace {
 
-struct SLeadSpec {
+struct SLeadShape {
   int a = 0, truth = 0, difficulty = 0, state = 0, photos = 0;
   bool reporter = false, photographer = false;
   int photoA = 0, photoTruth = 0;
@@ -19,22 +19,22 @@ struct SLeadSpec {
   const char* headline = "";
 };
 
-std::unique_ptr<SLead> MakeLead(const SLeadSpec& spec) {
+std::unique_ptr<SLead> MakeLead(const SLeadShape& shape) {
   auto lead = std::make_unique<SLead>();
-  lead->ratingA = spec.a;
-  lead->truth = spec.truth;
-  lead->startDifficulty = spec.difficulty;
-  lead->state = spec.state;
-  lead->reporterAssigned = spec.reporter;
-  lead->photographerAssigned = spec.photographer;
-  for (int i = 0; i < spec.photos; ++i) {
+  lead->ratingA = shape.a;
+  lead->truth = shape.truth;
+  lead->startDifficulty = shape.difficulty;
+  lead->state = shape.state;
+  lead->reporterAssigned = shape.reporter;
+  lead->photographerAssigned = shape.photographer;
+  for (int i = 0; i < shape.photos; ++i) {
     auto photo = std::make_shared<SPhoto>();
-    photo->ratingA = spec.photoA;
-    photo->truth = spec.photoTruth;
+    photo->ratingA = shape.photoA;
+    photo->truth = shape.photoTruth;
     lead->photos.push_back(photo);
   }
-  lead->selectedPhoto = spec.selected;
-  std::strncpy(lead->storyText.headline, spec.headline, sizeof lead->storyText.headline - 1);
+  lead->selectedPhoto = shape.selected;
+  std::strncpy(lead->storyText.headline, shape.headline, sizeof lead->storyText.headline - 1);
   return lead;
 }
 
@@ -46,7 +46,7 @@ class LeadSortTest : public ::testing::Test {
 TEST_F(LeadSortTest, EachKeyComparesItsValue) {
   struct Case {
     int key;
-    SLeadSpec smaller, larger;
+    SLeadShape smaller, larger;
   };
   const Case cases[] = {
       // A counts the selected photo: 10 + 9 against 10 + 8, although both rows show 10.
