@@ -5,6 +5,7 @@
 //   panel=l,t,r,b[:Title]  button=l,t,r,b:Label  text=l,t,r,b:Text  (each may repeat)
 //   button-colour= button-text= button-style= ...  (the look of the drawn-in buttons)
 //   hud=1  (the in-game HUD bar along the bottom, at the rectangles the screens test)
+#include <algorithm>
 #include <string>
 
 #include "media/pictures/generator/button_face.h"
@@ -72,7 +73,7 @@ void DrawScreen(cairo_t* cr, const SPictureSpec& pic) {
     look.family = "Liberation Serif";
     look.bold = true;
     look.colour = SColour{1, 1, 1, 1};
-    look.size = band * 0.7;
+    look.size = std::max(11.0, band * 0.7);  // a small box's title stays readable
     look.shadow = true;
     look.wrap = false;
     DrawFittedText(cr, title, SBox{8, 0, w - 16, band}, look);
