@@ -18,6 +18,8 @@ constexpr int kFilledPages = 24;
 constexpr int kSlotOverlays = 34;
 constexpr int kPriceUpPressed = 38;
 constexpr int kPriceDownPressed = 39;
+// The place button of a row that holds a lead (an empty row shows none).
+constexpr int kPlaceButton = 40;
 
 constexpr SSpriteRow kRows[] = {
     {RV_BITMAP("examined lead icon"), 20, 65},
@@ -60,7 +62,8 @@ constexpr SSpriteRow kRows[] = {
     {RV_BITMAP("lead 2 overlay"), 600, 311},
     {RV_BITMAP("subscription price up dep"), 568, 96},
     {RV_BITMAP("subscription price down dep"), 593, 96},
+    {RV_BITMAP("place story button"), 342, 67},
 };
-static_assert(sizeof(kRows) / sizeof(kRows[0]) == 40, "the indices above name every row");
+static_assert(sizeof(kRows) / sizeof(kRows[0]) == kPlaceButton + 1, "the indices above name every row");
 
 }  // namespace assembly_pictures

@@ -210,6 +210,7 @@ void SPaperAssemblyScreen::Run(double dt) {
       if (sortHighlight) sortHighlight->Draw();
     }
     const SRect placeButton = L::PlaceButton(r);
+    if (!leaving) sprites.DrawAt(pics::kPlaceButton, placeButton.left, placeButton.top);
     if (WasRectClicked(0, &placeButton, false, kSfxSwitch)) {
       if (lead->placed) RemoveStory(lead);
       else PlaceSelectedStory(lead);
