@@ -5,14 +5,6 @@
 #include <cmath>
 
 namespace front_door {
-const SColour kCream = ParseColour("#F2EBDD", {});
-const SColour kCreamShadow = ParseColour("#D9CFBD", {});
-const SColour kInk = ParseColour("#1E1E24", {});
-const SColour kRed = ParseColour("#C8102E", {});
-const SColour kDarkRed = ParseColour("#8E0B20", {});
-const SColour kYellow = ParseColour("#F4C430", {});
-const SColour kDesk = ParseColour("#3A4A5C", {});
-
 void PaperGround(cairo_t* cr, int width, int height, const std::string& seed) {
   FillVertical(cr, SBox{0, 0, double(width), double(height)}, kCream.Lighter(0.2), kCream.Mix(kCreamShadow, 0.5));
   Grain(cr, width, height, seed, 0.04);

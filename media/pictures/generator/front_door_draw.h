@@ -5,15 +5,16 @@
 #include <string>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 
 namespace front_door {
-extern const SColour kCream;
-extern const SColour kCreamShadow;
-extern const SColour kInk;
-extern const SColour kRed;
-extern const SColour kDarkRed;
-extern const SColour kYellow;
-extern const SColour kDesk;
+using house_palette::kCream;
+using house_palette::kDesk;
+using house_palette::kInk;
+using house_palette::kRed;
+using house_palette::kYellow;
+inline const SColour& kCreamShadow = house_palette::kCreamShade;
+inline const SColour& kDarkRed = house_palette::kRedDark;
 
 // Newsprint with grain over the whole picture.
 void PaperGround(cairo_t* cr, int width, int height, const std::string& seed);

@@ -3,13 +3,10 @@
 
 #include <cmath>
 
+#include "media/pictures/generator/house_palette.h"
+
 namespace {
-const SColour kInk = ParseColour("#1E1E24", {});
-const SColour kPaper = ParseColour("#F2EBDD", {});
-const SColour kPaperShadow = ParseColour("#D9CFBD", {});
-const SColour kRed = ParseColour("#C8102E", {});
-const SColour kYellow = ParseColour("#F4C430", {});
-const SColour kDesk = ParseColour("#3A4A5C", {});
+using namespace house_palette;
 
 struct SHudPlace {
   double l, t, r, b;  // the hit rectangle, edges included
@@ -41,7 +38,7 @@ void Stroke(cairo_t* cr, const SColour& c, double width) {
 // A readout panel: dark for the white readouts, paper for the dark ones.
 void Readout(cairo_t* cr, const SBox& box, bool dark) {
   RoundedRect(cr, box, 3);
-  SetColour(cr, dark ? kInk : kPaper);
+  SetColour(cr, dark ? kInk : kCream);
   cairo_fill_preserve(cr);
   Stroke(cr, dark ? ParseColour("#0B0F15", {}) : kInk, 1);
 }
@@ -69,7 +66,7 @@ void Gauge(cairo_t* cr, const SBox& box, const std::string& caption) {
     cairo_arc(cr, cx, cy, radius, M_PI + i * M_PI / 3, M_PI + (i + 1) * M_PI / 3);
     Stroke(cr, c, 4);
   }
-  Caption(cr, caption, SBox{box.x + 2, box.y + 1, 30, 10}, kPaper, 9);
+  Caption(cr, caption, SBox{box.x + 2, box.y + 1, 30, 10}, kCream, 9);
 }
 }  // namespace
 
@@ -89,11 +86,11 @@ void DrawHudIcon(cairo_t* cr, const std::string& icon, const SBox& box, const SC
            Y(0.5) + std::sin(a) * s * 0.42, s * 0.13, ink);
     }
     Ellipse(cr, X(0.5), Y(0.5), s * 0.3, s * 0.3, ink);
-    Ellipse(cr, X(0.5), Y(0.5), s * 0.12, s * 0.12, kPaper);
+    Ellipse(cr, X(0.5), Y(0.5), s * 0.12, s * 0.12, kCream);
   } else if (icon == "box") {
     Rect(cr, X(0.15), Y(0.3), s * 0.7, s * 0.55, ink);
     Rect(cr, X(0.1), Y(0.2), s * 0.8, s * 0.14, ink);
-    Rect(cr, X(0.38), Y(0.45), s * 0.24, s * 0.08, kPaper);
+    Rect(cr, X(0.38), Y(0.45), s * 0.24, s * 0.08, kCream);
   } else if (icon == "magnifier") {
     cairo_new_path(cr);
     cairo_arc(cr, X(0.42), Y(0.42), s * 0.25, 0, 2 * M_PI);
@@ -150,11 +147,11 @@ void DrawHudIcon(cairo_t* cr, const std::string& icon, const SBox& box, const SC
     Rect(cr, X(0.3), Y(0.6), s * 0.1, s * 0.25, ink);
   } else if (icon == "notebook") {
     Rect(cr, X(0.22), Y(0.12), s * 0.56, s * 0.78, ink);
-    for (int i = 0; i < 3; ++i) Line(cr, X(0.32), Y(0.35 + i * 0.17), X(0.68), Y(0.35 + i * 0.17), w * 0.6, kPaper);
+    for (int i = 0; i < 3; ++i) Line(cr, X(0.32), Y(0.35 + i * 0.17), X(0.68), Y(0.35 + i * 0.17), w * 0.6, kCream);
     for (int i = 0; i < 4; ++i) Ellipse(cr, X(0.22 + i * 0.18), Y(0.12), s * 0.04, s * 0.06, kRed);
   } else if (icon == "checklist") {
     Rect(cr, X(0.18), Y(0.1), s * 0.64, s * 0.82, ink);
-    Rect(cr, X(0.24), Y(0.18), s * 0.52, s * 0.66, kPaper);
+    Rect(cr, X(0.24), Y(0.18), s * 0.52, s * 0.66, kCream);
     for (int i = 0; i < 3; ++i) {
       const double row = 0.3 + i * 0.2;
       Line(cr, X(0.3), Y(row), X(0.36), Y(row + 0.06), w * 0.7, kRed);
@@ -172,8 +169,8 @@ void DrawHudIcon(cairo_t* cr, const std::string& icon, const SBox& box, const SC
 void DrawHudButton(cairo_t* cr, const SBox& box, const std::string& icon, const std::string& label, bool lit) {
   RoundedRect(cr, SBox{box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1}, std::min(6.0, box.h / 4));
   cairo_pattern_t* face = cairo_pattern_create_linear(0, box.y, 0, box.y + box.h);
-  const SColour top = lit ? kPaper : kPaperShadow.Lighter(0.2);
-  const SColour bottom = lit ? kYellow.Lighter(0.35) : kPaperShadow.Darker(0.12);
+  const SColour top = lit ? kCream : kCreamShade.Lighter(0.2);
+  const SColour bottom = lit ? kYellow.Lighter(0.35) : kCreamShade.Darker(0.12);
   cairo_pattern_add_color_stop_rgb(face, 0, top.r, top.g, top.b);
   cairo_pattern_add_color_stop_rgb(face, 1, bottom.r, bottom.g, bottom.b);
   cairo_set_source(cr, face);
@@ -205,7 +202,7 @@ void DrawHudBar(cairo_t* cr, double ox, double oy) {
   Readout(cr, BoxOf(700, 579, 793, 597, ox, oy), true);
   Caption(cr, "$", BoxOf(686, 579, 698, 597, ox, oy), kYellow, 14);
   Readout(cr, BoxOf(83, 580, 112, 594, ox, oy), true);
-  Caption(cr, "WEEK", BoxOf(40, 580, 80, 594, ox, oy), kPaper, 11);
+  Caption(cr, "WEEK", BoxOf(40, 580, 80, 594, ox, oy), kCream, 11);
   // The weekday plate's place.
   Readout(cr, BoxOf(360, 570, 439, 591, ox, oy), true);
   for (const SHudPlace& place : kPlaces)

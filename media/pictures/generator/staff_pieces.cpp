@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-namespace {
+#include "media/pictures/generator/house_palette.h"
 
-const SColour kCream = ParseColour("#F2EBDD", {});
-const SColour kInk = ParseColour("#1E1E24", {});
-const SColour kRed = ParseColour("#C8102E", {});
-const SColour kRedDark = ParseColour("#8E0B20", {});
-const SColour kYellow = ParseColour("#F4C430", {});
+namespace {
+using namespace house_palette;
 
 SColour C(const char* hex) { return ParseColour(hex, {}); }
 

@@ -13,19 +13,13 @@
 #include <string>
 
 #include "media/pictures/generator/button_face.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/hud_bar.h"
 #include "media/pictures/generator/picture_kind.h"
 #include "media/pictures/generator/staff_pieces.h"
 
 namespace {
-
-const SColour kCream = ParseColour("#F2EBDD", {});
-const SColour kCreamShade = ParseColour("#D9CFBD", {});
-const SColour kInk = ParseColour("#1E1E24", {});
-const SColour kRed = ParseColour("#C8102E", {});
-const SColour kRedDark = ParseColour("#8E0B20", {});
-const SColour kYellow = ParseColour("#F4C430", {});
-const SColour kDesk = ParseColour("#3A4A5C", {});
+using namespace house_palette;
 
 bool Split(const std::string& value, SBox& box, std::string& label) {
   const size_t colon = value.find(':');

@@ -12,15 +12,12 @@
 
 #include "media/pictures/generator/button_face.h"
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/hud_bar.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
-const SColour kInk = ParseColour("#1E1E24", {});
-const SColour kPaper = ParseColour("#F2EBDD", {});
-const SColour kPaperShadow = ParseColour("#D9CFBD", {});
-const SColour kRed = ParseColour("#C8102E", {});
-const SColour kYellow = ParseColour("#F4C430", {});
+using namespace house_palette;
 
 bool SplitValue(const std::string& value, double ox, double oy, SBox& box, std::string& rest) {
   const size_t colon = value.find(':');
@@ -68,7 +65,7 @@ void DrawSheet(cairo_t* cr, const SPictureSpec& pic) {
   SpecOrigin(pic, ox, oy);
   const SColour ink = SpecColour(pic, "ink", kInk);
   if (pic.Has("bg")) {
-    const SColour bg = SpecColour(pic, "bg", kPaper);
+    const SColour bg = SpecColour(pic, "bg", kCream);
     FillVertical(cr, SBox{0, 0, w, h}, bg.Lighter(0.06), bg.Darker(0.08));
     const double grain = pic.GetNumber("grain", 0.03);
     if (grain > 0) Grain(cr, pic.width, pic.height, pic.name, grain);
@@ -90,12 +87,12 @@ void DrawSheet(cairo_t* cr, const SPictureSpec& pic) {
   SBox box;
   std::string rest;
   for (const std::string& v : pic.GetAll("card"))
-    if (SplitValue(v, ox, oy, box, rest)) Card(cr, box, ParseColour(rest, kPaper));
+    if (SplitValue(v, ox, oy, box, rest)) Card(cr, box, ParseColour(rest, kCream));
   for (const std::string& v : pic.GetAll("fill"))
-    if (SplitValue(v, ox, oy, box, rest)) Rect(cr, box.x, box.y, box.w, box.h, ParseColour(rest, kPaperShadow));
+    if (SplitValue(v, ox, oy, box, rest)) Rect(cr, box.x, box.y, box.w, box.h, ParseColour(rest, kCreamShade));
   for (const std::string& v : pic.GetAll("photo")) {
     if (!SplitValue(v, ox, oy, box, rest)) continue;
-    Rect(cr, box.x, box.y, box.w, box.h, kPaperShadow.Darker(0.1));
+    Rect(cr, box.x, box.y, box.w, box.h, kCreamShade.Darker(0.1));
     cairo_rectangle(cr, box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1);
     SetColour(cr, ink);
     cairo_set_line_width(cr, 1);
@@ -115,7 +112,7 @@ void DrawSheet(cairo_t* cr, const SPictureSpec& pic) {
     RoundedRect(cr, box, box.h / 2);
     SetColour(cr, kInk.Lighter(0.15));
     cairo_fill_preserve(cr);
-    SetColour(cr, kPaperShadow);
+    SetColour(cr, kCreamShade);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     for (int i = 0; i <= 10; ++i) {

@@ -11,18 +11,12 @@
 #include <string>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 #include "media/pictures/generator/staff_pieces.h"
 
 namespace {
-
-const SColour kCream = ParseColour("#F2EBDD", {});
-const SColour kCreamShade = ParseColour("#D9CFBD", {});
-const SColour kInk = ParseColour("#1E1E24", {});
-const SColour kRed = ParseColour("#C8102E", {});
-const SColour kRedDark = ParseColour("#8E0B20", {});
-const SColour kYellow = ParseColour("#F4C430", {});
-const SColour kDesk = ParseColour("#3A4A5C", {});
+using namespace house_palette;
 
 SColour C(const char* hex) { return ParseColour(hex, {}); }
 

@@ -8,15 +8,11 @@
 #include <string>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
-
-const SColour kInk = ParseColour("#1E1E24", {});
-const SColour kRed = ParseColour("#C8102E", {});
-const SColour kYellow = ParseColour("#F4C430", {});
-const SColour kCream = ParseColour("#F2EBDD", {});
-const SColour kShadow = ParseColour("#D9CFBD", {});
+using namespace house_palette;
 
 void DrawMark(cairo_t* cr, const SPictureSpec& pic) {
   const double w = pic.width, h = pic.height;
@@ -89,7 +85,7 @@ void DrawStand(cairo_t* cr, const SPictureSpec& pic) {
       if (row == 0 && col == 1 && frame > 24) lift = std::sin((frame - 24) / 24.0 * 3.14159) * ph * 0.35;
       Panel(cr, SBox{x, y - lift, pw, ph}, kCream, 2);
       Rect(cr, x + 2, y - lift + 2, pw - 4, ph * 0.22, random.Below(2) ? kRed : kInk);
-      for (int l = 0; l < 3; ++l) Rect(cr, x + 3, y - lift + ph * (0.38 + l * 0.18), pw - 6, 2, kShadow.Darker(0.3));
+      for (int l = 0; l < 3; ++l) Rect(cr, x + 3, y - lift + ph * (0.38 + l * 0.18), pw - 6, 2, kCreamShade.Darker(0.3));
     }
   }
   // Counter.
@@ -128,7 +124,7 @@ void DrawTrophy(cairo_t* cr, const SPictureSpec& pic) {
   const std::string metal = pic.Get("metal", "bronze");
   SColour base, light;
   Metal(metal, base, light);
-  FillVertical(cr, SBox{0, 0, w, h}, kCream, kShadow);
+  FillVertical(cr, SBox{0, 0, w, h}, kCream, kCreamShade);
   Frame(cr, pic.width, pic.height, kInk);
   SSeededRandom random(pic.Get("seed", pic.Get("title")));
   const int form = random.Below(3);
