@@ -323,8 +323,7 @@ void SInvestigationScreen::Run(double dt) {
   HandleHudInput();
 
   if (box.IsOpen(kDiscardBox) || box.IsOpen(kReassignBox)) RunBox();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   if (leaving && !HasEnded()) End();
 }
 

@@ -306,8 +306,7 @@ void SLeadDetailsBase::Run(double dt) {
   }
   if (box.IsOpen(kDiscardLeadBox) || box.IsOpen(kDiscardPhotoBox)) RunBox();
   if (hasHud) {
-    if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-    if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+    RunHudBoxes();
   }
   if (leaving && !HasEnded()) End();
 }

@@ -45,9 +45,6 @@ const SHudLayout::Row SHudLayout::kButtons[kHudButtonCount] = {
 
 void SHudBar::Load() {
   Release();
-  unassignedBox = CreateSprite("db confirm end turn unassigned", 246, 196);
-  unassignedYesRoll = CreateSprite("db yes button roll", 391, 267);
-  unassignedNoRoll = CreateSprite("db no button roll", 464, 267);
   for (int i = 0; i < kHudButtonCount; ++i) {
     const SHudLayout::Row& row = SHudLayout::kButtons[i];
     rollovers[i] = CreateSprite(row.roll, row.rollX, row.rollY);
@@ -65,9 +62,6 @@ void SHudBar::Release() {
   for (SSprite*& sprite : weekdaySprites) FreeSprite(sprite);
   FreeSprite(endTurnYesRoll);
   FreeSprite(endTurnNoRoll);
-  FreeSprite(unassignedBox);
-  FreeSprite(unassignedYesRoll);
-  FreeSprite(unassignedNoRoll);
   FreeSprite(tutorialButton);
   FreeSprite(tutorialButtonRoll);
 }
@@ -101,7 +95,7 @@ void SScreen::Run(double dt) {
 
 void SScreen::End() {
   // A screen that ends with its box open gives the capture back.
-  box.Close();
+  CloseHudBox();
   ReleaseBase();
   SNode::End();
 }
@@ -223,16 +217,10 @@ void SScreen::RunHudBar(bool idleQuestionInTutorials) {
       GoTo(row.target);
       continue;
     }
-    box.yesRect = SConfirmBox::kYesRect;
-    box.noRect = SConfirmBox::kNoRect;
     if (GetOptions()->switches[kSwitchEndTurn] == 1) {
-      gModalCapture = 1;
-      hud.endTurnBoxOpen = 1;
-      box.boxSprite = ReplaceSprite(box.boxSprite, "db end turn", 246, 196);
-      box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
+      OpenHudBox(kEndTurnBox);
     } else if ((idleQuestionInTutorials || !InTutorial()) && IsAnyPlayerStaffIdle()) {
-      gModalCapture = 1;
-      hud.unassignedBoxOpen = 1;
+      OpenHudBox(kUnassignedBox);
     } else {
       EndTurn();
     }
@@ -244,41 +232,47 @@ void SScreen::EndTurn() {
   if (!GoTo(SDestination::LeadsTurnResults)) GoTo(SDestination::Office);
 }
 
+void SScreen::OpenHudBox(int tag) {
+  if (tag == kEndTurnBox)
+    box.OpenQuestion(kEndTurnBox, RV_BITMAP("db end turn"), kSwitchEndTurn);
+  else
+    box.OpenQuestion(kUnassignedBox, RV_BITMAP("db confirm end turn unassigned"), kNoDontAsk);
+  hud.endTurnBoxOpen = tag == kEndTurnBox;
+  hud.unassignedBoxOpen = tag == kUnassignedBox;
+}
+
+void SScreen::CloseHudBox() {
+  box.Close();
+  hud.endTurnBoxOpen = 0;
+  hud.unassignedBoxOpen = 0;
+}
+
+void SScreen::RunHudBoxes() {
+  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
+  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+}
+
 void SScreen::HandleEndTurnDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
+  const SBoxAnswer answer = box.Run();
+  if (answer == SBoxAnswer::Yes) {
     if (IsAnyPlayerStaffIdle()) {
-      hud.unassignedBoxOpen = 1;
-      hud.endTurnBoxOpen = 0;
+      OpenHudBox(kUnassignedBox);
     } else {
       EndTurn();
-      gModalCapture = 0;
-      hud.endTurnBoxOpen = 0;
+      CloseHudBox();
     }
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    hud.endTurnBoxOpen = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    SOptions* options = GetOptions();
-    options->switches[kSwitchEndTurn] = options->switches[kSwitchEndTurn] ? 0 : 1;
-    options->Save();
+  } else if (answer == SBoxAnswer::No) {
+    CloseHudBox();
   }
-  if (GetOptions()->switches[kSwitchEndTurn] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
 }
 
 void SScreen::HandleUnassignedDialog() {
-  if (hud.unassignedBox) hud.unassignedBox->Draw();
-  if (WasRectClicked(0, &box.noRect, true, nullptr)) {
+  const SBoxAnswer answer = box.Run();
+  if (answer == SBoxAnswer::No) {
     GoTo(SDestination::Investigation);
-    gModalCapture = 0;
-    hud.unassignedBoxOpen = 0;
-  } else if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
+    CloseHudBox();
+  } else if (answer == SBoxAnswer::Yes) {
     EndTurn();
-    gModalCapture = 0;
-    hud.unassignedBoxOpen = 0;
+    CloseHudBox();
   }
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.unassignedYesRoll) hud.unassignedYesRoll->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.unassignedNoRoll) hud.unassignedNoRoll->Draw();
 }
