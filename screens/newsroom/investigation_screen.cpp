@@ -36,13 +36,13 @@ constexpr int kKeyName = kStaffSortName, kKeyAssigned = kStaffSortAssigned, kKey
               kKeyC = kStaffSortSkillC, kKeyPay = kStaffSortPay;
 constexpr int kLeadKeyAssigned = 6;
 
-const SButton kAutoButton{SInvestigationScreen::Layout::kAuto, RV_BITMAP("i auto button roll"), 231, 484,
+const SButton kAutoButton{SInvestigationScreen::Layout::kAuto, "i auto button roll", 231, 484,
                           kSfxSwitch};
-const SButton kResetButton{SInvestigationScreen::Layout::kReset, RV_BITMAP("i reset button roll"), 307, 484,
+const SButton kResetButton{SInvestigationScreen::Layout::kReset, "i reset button roll", 307, 484,
                            kSfxSwitch};
-const SButton kDiscardButton{SInvestigationScreen::Layout::kDiscard, RV_BITMAP("i discard button roll"), 602,
+const SButton kDiscardButton{SInvestigationScreen::Layout::kDiscard, "i discard button roll", 602,
                              484, kSfxShredder};
-const SButton kDetailsButton{SInvestigationScreen::Layout::kDetails, RV_BITMAP("i details button roll"), 678,
+const SButton kDetailsButton{SInvestigationScreen::Layout::kDetails, "i details button roll", 678,
                              484, kSfxSwitch};
 
 constexpr uint32_t kCentred = DT_CENTER;

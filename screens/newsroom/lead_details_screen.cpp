@@ -28,10 +28,10 @@
 namespace {
 
 
-const SButton kRandomButton{SLeadDetailsBase::Layout::kRandomRoll, RV_BITMAP("random roll"), 307, 484, kSfxSwitch};
-const SButton kDiscardButton{SLeadDetailsBase::Layout::kDiscardLead, RV_BITMAP("discard button roll"), 602, 484,
+const SButton kRandomButton{SLeadDetailsBase::Layout::kRandomRoll, "random roll", 307, 484, kSfxSwitch};
+const SButton kDiscardButton{SLeadDetailsBase::Layout::kDiscardLead, "discard button roll", 602, 484,
                              kSfxSwitch};
-const SButton kDoneButton{SLeadDetailsBase::Layout::kDone, RV_BITMAP("done button roll"), 678, 484, kSfxSwitch};
+const SButton kDoneButton{SLeadDetailsBase::Layout::kDone, "done button roll", 678, 484, kSfxSwitch};
 
 void DrawFigure(int value, const SRect& rect) { DrawIntInRect(value, rect, DT_CENTER, 0, 1, 0, kTransparentBackground); }
 

@@ -25,17 +25,6 @@ namespace {
 constexpr const char* kEnterpriseBoxes[3] = {RV_BITMAP("db enterprise 1"), RV_BITMAP("db enterprise 2"),
                                              RV_BITMAP("db enterprise 3")};
 
-// The pictures of the risk events, named by the model's event table.
-[[maybe_unused]] constexpr const char* kRiskPictures[] = {
-    RV_BITMAP("risk alien"),       RV_BITMAP("risk angry celebrity"), RV_BITMAP("risk bomb"),
-    RV_BITMAP("risk briefcase"),   RV_BITMAP("risk chair"),           RV_BITMAP("risk confused pen"),
-    RV_BITMAP("risk crumpled paper"), RV_BITMAP("risk envelope"),     RV_BITMAP("risk frowny"),
-    RV_BITMAP("risk granny cane"), RV_BITMAP("risk granny cuffs"),    RV_BITMAP("risk money bag"),
-    RV_BITMAP("risk newspaper"),   RV_BITMAP("risk no trespassing"),  RV_BITMAP("risk phone"),
-    RV_BITMAP("risk photos"),      RV_BITMAP("risk politician"),      RV_BITMAP("risk shovel and dirt"),
-    RV_BITMAP("risk sleeping pen"), RV_BITMAP("risk smiley"),         RV_BITMAP("risk whisper"),
-    RV_BITMAP("risk wilson")};
-
 // The day's notices: the random event and a risk event's outcome (OK), and a risk event's question.
 const SBoxLayout kEventNoticeBox = WithSound(kNoticeBox, kSfxSwitch);
 const SBoxLayout kEventQuestionBox = WithSound(kTallQuestionBox, kSfxSwitch);

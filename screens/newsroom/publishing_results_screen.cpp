@@ -25,15 +25,15 @@ using L = SPublishTurnResultsScreen::Layout;
 
 enum : int { kSaboBox, kVerdictPanels, kCasePanels = kVerdictPanels + 4, kPictureCount = kCasePanels + 4 };
 constexpr SSpriteRow kRows[] = {
-    {RV_BITMAP("sabo box"), 57, 61},
-    {RV_BITMAP("legal yellowbox 1"), 403, 61},
-    {RV_BITMAP("legal yellowbox 2"), 403, 105},
-    {RV_BITMAP("legal yellowbox 2"), 403, 149},
-    {RV_BITMAP("legal yellowbox 2"), 403, 193},
-    {RV_BITMAP("new cases overlay"), 402, 292},
-    {RV_BITMAP("new cases overlay 2"), 402, 347},
-    {RV_BITMAP("new cases overlay 2"), 402, 402},
-    {RV_BITMAP("new cases overlay 2"), 402, 457},
+    {"sabo box", 57, 61},
+    {"legal yellowbox 1", 403, 61},
+    {"legal yellowbox 2", 403, 105},
+    {"legal yellowbox 2", 403, 149},
+    {"legal yellowbox 2", 403, 193},
+    {"new cases overlay", 402, 292},
+    {"new cases overlay 2", 402, 347},
+    {"new cases overlay 2", 402, 402},
+    {"new cases overlay 2", 402, 457},
 };
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == kPictureCount, "one row per picture");
 
