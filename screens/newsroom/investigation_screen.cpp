@@ -18,7 +18,6 @@
 #include "model/photo.h"
 #include "model/player_stories.h"
 #include "model/staff_member.h"
-#include "screens/newsroom/lead_details_screen.h"
 #include "screens/newsroom/lead_card.h"
 #include "screens/newsroom/texts.h"
 
@@ -472,7 +471,8 @@ void SInvestigationScreen::RunLeadPanel() {
   if (!leaving && WasRectClicked(0, &kDetailsButton.rect, false, kDetailsButton.sound)) {
     gInvestigationLastLead = lead;
     gInvestigationLastGame = GetGame()->serial;
-    GoTo(new SLeadDetailsScreen(lead));
+    const auto at = std::find(company->leads.begin(), company->leads.end(), lead);
+    if (at != company->leads.end()) GoTo(SDestination::LeadDetails, static_cast<int>(at - company->leads.begin()));
   }
 }
 

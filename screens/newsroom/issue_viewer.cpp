@@ -109,7 +109,7 @@ SArchiveIssueViewScreen::SArchiveIssueViewScreen(SIssue* shown) : SIssueViewScre
 
 SCompany* SArchiveIssueViewScreen::ShownCompany() const { return GetGame()->player; }
 
-void SArchiveIssueViewScreen::GoBack() { GoTo(new SArchiveScreen); }
+void SArchiveIssueViewScreen::GoBack() { GoTo(SDestination::Archive); }
 
 SNewsstandIssueViewScreen::SNewsstandIssueViewScreen(SIssue* shown, int index)
     : SIssueViewScreen(shown, kScreenNewsstandIssueView), competitorIndex(index) {}

@@ -130,9 +130,9 @@ void SLeadDetailsBase::End() {
 void SLeadDetailsBase::Leave() {
   if (leaving) return;
   if (hasHud) {
-    GoTo(new SInvestigationScreen);
-  } else if (!GoTo(SDestination::PaperAssembly) && !GoTo(SDestination::Office)) {
-    GoTo(new SInvestigationScreen);
+    GoTo(SDestination::Investigation);
+  } else if (!GoTo(SDestination::PaperAssembly)) {
+    GoTo(SDestination::Office);
   }
 }
 

@@ -16,7 +16,6 @@
 #include "model/mastheads.h"
 #include "model/publishing.h"
 #include "model/subversive_action.h"
-#include "screens/newsroom/bankruptcy_notices.h"
 #include "screens/newsroom/texts.h"
 
 namespace {
@@ -146,7 +145,10 @@ void SPublishTurnResultsScreen::Run(double dt) {
   if (!leaving && WasRectClicked(0, &L::kOk, false, kSfxSwitch)) {
     leaving = 1;
     SGame* game = GetGame();
-    for (SCompetitor* paper : ResetBankruptCompetitors(*game)) AppendSibling(new SCompetitorBankruptDialog(paper));
+    for (SCompetitor* paper : ResetBankruptCompetitors(*game)) {
+      const int slot = game->FindCompanyIndex(paper);
+      if (slot >= 0) Queue(SDestination::BankruptcyNotice, slot);
+    }
     if (!Queue(SDestination::Office)) Queue(SDestination::MainMenu);
     AcknowledgeActionReport(*game);
     acknowledged = true;
