@@ -205,7 +205,7 @@ void SOfficeScreen::HandleEventDialog() {
     ShowEventBox(kEventBox);
     box.Draw();
     const std::string text(game->randomEvent.text, strnlen(game->randomEvent.text, kRandomEventTextSize));
-    DrawTextInRect(text.c_str(), eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+    DrawTextFitted(text.c_str(), eventTextRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
     if (box.Answer() == SBoxAnswer::Ok) {
       game->eventPending = 0;
       box.Close();
@@ -227,7 +227,7 @@ void SOfficeScreen::HandleEventDialog() {
       gRiskEventState = 1;
     }
     if (answer != SBoxAnswer::None) box.Close();
-    DrawTextInRect(text, eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+    DrawTextFitted(text, eventTextRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
     return;
   }
   ShowEventBox(kRiskOutcomeBox);
@@ -235,7 +235,7 @@ void SOfficeScreen::HandleEventDialog() {
   ResolveRiskEvent(int(gRiskEventState) - 1);
   DrawRiskPicture();
   FormatRiskEventText(text, sizeof text);
-  DrawTextInRect(text, eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+  DrawTextFitted(text, eventTextRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
   if (box.Answer() == SBoxAnswer::Ok) {
     game->eventPending = 0;
     gRiskEventState = 0;
