@@ -104,7 +104,7 @@ void SLeadDetailsBase::DrawBlankCategories() {
 void SLeadDetailsBase::DrawBlankWords() {
   const int rows = WordRows();
   for (int i = 0; i < rows; ++i) {
-    if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
+    sprites.Draw(kClosedWordBox + i);
     const SWordBlank& blank = lead->storyText.chosenWords[i];
     DrawWordText(WordText(blank.word, sizeof blank.word), Layout::Word(i));
   }
@@ -139,7 +139,7 @@ void SLeadDetailsBase::RunWordRows() {
   const int rows = WordRows();
   for (int i = 0; i < rows; ++i) {
     SWordBlank& blank = lead->storyText.chosenWords[i];
-    if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
+    sprites.Draw(kClosedWordBox + i);
     DrawWordText(WordText(blank.word, sizeof blank.word), Layout::Word(i));
     const SRect word = Layout::Word(i);
     const SRect random = Layout::RandomWord(i);
@@ -218,7 +218,7 @@ void SLeadDetailsBase::RunWordList(int row) {
     return;
   }
   SWordBlank& blank = lead->storyText.chosenWords[row];
-  if (openWordBox) {
+  if (SSprite* openWordBox = sprites.At(kOpenWordBox)) {
     openWordBox->x = 164;
     openWordBox->y = Layout::WordBoxY(row);
     openWordBox->Draw();
