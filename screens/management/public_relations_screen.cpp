@@ -233,6 +233,22 @@ void SPublicRelationsScreen::RunBanBox() {
   if (box.AnswerThenHide() == SBoxAnswer::Ok) LeaveToOffice();
 }
 
+void SPublicRelationsScreen::RunActRows() {
+  if (!player_) return;
+  const auto& list = tab == 0 ? player_->espionageActions : player_->sabotageActions;
+  for (int i = 0; i < 6 && static_cast<size_t>(i) < list.size(); ++i) {
+    char chance[16];
+    std::snprintf(chance, sizeof chance, pr_texts::kChanceFormat, list[i] ? list[i]->SuccessChance() : 0);
+    DrawTextInRect(chance, DrawRectOf(Layout::ChanceCell(i)), DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
+    const SRect row = Layout::ActRow(i);
+    if (WasRectClicked(0, &row, false, kSfxSwitch) && !actStarted_) {
+      selectedAct[tab] = i;
+      RebuildTexts();
+      if (tab == 0 && i == 3) ReportTutorialAction(tutorial_actions::kSelectTapPhones);
+    }
+  }
+}
+
 void SPublicRelationsScreen::RunMain() {
   // 1. Background, logos and selector frames.
   sprites.Draw(kRoom);
@@ -276,18 +292,7 @@ void SPublicRelationsScreen::RunMain() {
   }
 
   // 7. Act rows with their chances.
-  const auto& list = tab == 0 ? player_->espionageActions : player_->sabotageActions;
-  for (int i = 0; i < 6 && static_cast<size_t>(i) < list.size(); ++i) {
-    char chance[16];
-    std::snprintf(chance, sizeof chance, pr_texts::kChanceFormat, list[i] ? list[i]->SuccessChance() : 0);
-    DrawTextInRect(chance, DrawRectOf(Layout::ChanceCell(i)), DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
-    const SRect row = Layout::ActRow(i);
-    if (WasRectClicked(0, &row, false, kSfxSwitch) && !actStarted_) {
-      selectedAct[tab] = i;
-      RebuildTexts();
-      if (tab == 0 && i == 3) ReportTutorialAction(tutorial_actions::kSelectTapPhones);
-    }
-  }
+  RunActRows();
 
   // 8. Rollovers.
   DrawButtonRollover(kMainButtons[1], sprites, kCloseRoll);

@@ -61,6 +61,8 @@ class SPublicRelationsScreen : public SHudScreen {
   void StartActAnimation();
   void EndAnimation();
   void RunMain();
+  // The act rows with their chances; a click selects the act.
+  void RunActRows();
   void RunRunningBox();
   void RunBanBox();
   void LeaveToOffice();
