@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/spill_record.h"
+#include "frontend/names_screen.h"
 #include "model/company.h"
 #include "model/competitor.h"
 #include "model/finance_record.h"
@@ -78,8 +79,21 @@ void PushToExtremes(SGame& game, bool rich) {
       paper->pages = 10;
       paper->money = rich ? 99999999.0f : -9999999.99f;
     }
-  for (SFinanceRecord* record : game.financeRecords)
-    if (record) record->money = rich ? 99999999.0f : -9999999.99f;
+  // Weeks of the largest sums: every cost and the sales near $10,000,000 each, or one cost that sinks the
+  // week by $9,999,999.99.
+  std::vector<SFinanceRecord*> records = game.financeRecords;
+  records.push_back(game.currentFinance);
+  for (SFinanceRecord* record : records) {
+    if (!record) continue;
+    record->money = rich ? 99999999.0f : -9999999.99f;
+    const float cost = rich ? 9999999.99f : 0.0f;
+    record->reporterWages = record->photographerWages = record->espionageCosts = record->sabotageCosts = cost;
+    record->shopPurchases = record->expansionPurchases = record->freelancePurchases = cost;
+    record->legalCosts = 9999999.99f;
+    record->copiesSold = rich ? 9999999 : 0;
+    record->coverPrice = rich ? 9.99f : 0.0f;
+    record->subscribers = rich ? 999999 : 0;
+  }
 
   // A full staff of the longest names, every skill 10.
   const std::string male = LongestOf(gMaleFirstNames, 1, kMaleNameCount);
@@ -202,6 +216,11 @@ TEST_P(EveryDestination, NothingSpillsInExtremeStates) {
     StartSpillRecord();
     Show(destination, ArgumentOf(destination));
     Frames(3);
+    // The longest name typed, on the last of the images.
+    if (destination == SDestination::Names) {
+      Type(kLongCompanyName);
+      ClickRect(SNamesScreen::Layout::kPrevious);
+    }
     // RV_SPILL_PNG_DIR names a folder that receives each destination at rest in each state, to look at.
     if (const char* folder = getenv("RV_SPILL_PNG_DIR"))
       SaveFrame(std::string(folder) + "/" + DestinationName(destination) + "-" + state.name + ".png");
