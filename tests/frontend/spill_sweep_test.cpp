@@ -13,6 +13,7 @@
 
 #include "engine/spill_record.h"
 #include "frontend/names_screen.h"
+#include "screens/newsroom/lead_details_screen.h"
 #include "model/company.h"
 #include "model/competitor.h"
 #include "model/finance_record.h"
@@ -292,6 +293,29 @@ TEST_F(SpillSweep, EveryTutorialStepFitsItsBox) {
   ExpectNoSpills();
 }
 
+TEST_F(SpillSweep, TheWordGameKeepsToItsRows) {
+  SGame* game = NewGame(0, 0, 2, 7);
+  PlayWeeks(2);
+  PushToExtremes(*game, true);
+  // A lead of the word file's own story opens on its word game (the first is the player's own story).
+  StartSpillRecord();
+  Show(SDestination::LeadDetails, 1);
+  Frames(2);
+  Collect("word game");
+  for (int row = 0; row < 3; ++row) {
+    ClickRect(SLeadDetailsBase::Layout::WordList(row));
+    Frames(2);
+    Collect("word list of row " + std::to_string(row));
+    if (const char* folder = getenv("RV_SPILL_PNG_DIR"); folder && row == 0)
+      SaveFrame(std::string(folder) + "/word-list.png");
+    ClickRect(SLeadDetailsBase::Layout::Candidate(row, 9));
+    Frames(2);
+    Collect("word game after a choice in row " + std::to_string(row));
+  }
+  StopSpillRecord();
+  ExpectNoSpills();
+}
+
 TEST_F(SpillSweep, EveryEventTextFitsTheOfficeBox) {
   SGame* game = NewGame(0, 0, 2, 7);
   PlayWeeks(2);
@@ -305,6 +329,8 @@ TEST_F(SpillSweep, EveryEventTextFitsTheOfficeBox) {
     StartSpillRecord();
     Frames(2);
     Collect("random event roll " + std::to_string(roll));
+    if (const char* folder = getenv("RV_SPILL_PNG_DIR"); folder && roll == 85)
+      SaveFrame(std::string(folder) + "/random-event.png");
     StopSpillRecord();
   }
   // The risk questions and their three outcomes, on a working day.
@@ -324,6 +350,8 @@ TEST_F(SpillSweep, EveryEventTextFitsTheOfficeBox) {
       StartSpillRecord();
       Frames(2);
       Collect("risk event " + std::to_string(index) + " state " + std::to_string(outcome));
+      if (const char* folder = getenv("RV_SPILL_PNG_DIR"); folder && index == 13)
+        SaveFrame(std::string(folder) + "/risk-event-" + std::to_string(outcome) + ".png");
       StopSpillRecord();
     }
   }
