@@ -53,6 +53,7 @@ const SSpriteRow kPictures[] = {
     {"bottom stats grey", 412, 372},
     {"sort - lead reporter assigned", 607, 39},
     {nullptr, 204, 39},
+    {"assign staff button", 356, 87},
 };
 
 constexpr uint32_t kCentred = DT_CENTER;
@@ -317,7 +318,10 @@ void SInvestigationScreen::RunStaffRows() {
     if (index >= staff.size() || !staff[index]) break;
     SStaffMember* member = staff[index];
     const int y = Layout::StaffY(k);
-    if (member->assigned) sprites.Draw(kStaffButton + k);
+    if (member->assigned)
+      sprites.Draw(kStaffButton + k);
+    else
+      sprites.DrawAt(kAssignButton, 356, 87 + 59 * k);
     sprites.Draw(kStaffPortrait + k);
     sprites.Draw(kStaffBusy + k);
     DrawTextInRect(member->name.c_str(), Layout::StaffName(k), DT_LEFT, 1, 0, kTransparentBackground);

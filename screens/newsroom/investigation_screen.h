@@ -130,6 +130,7 @@ class SInvestigationScreen : public SHudScreen {
     kNoLeadPanel,
     kLeadSortMark,
     kStaffSortMark,
+    kAssignButton,  // drawn on each row of a member without a lead
     kMaxPhotos,
     kStaffPortrait = kMaxPhotos + kLeadRows,
     kStaffButton = kStaffPortrait + kStaffRows,
