@@ -119,6 +119,13 @@ void PushToExtremes(SGame& game, bool rich) {
     lead->Generate(kPlayerIndex);
     player.leads.push_back(lead);
   }
+  // The first lead also holds a full strip of photos, so the turn results open their disposal box on it.
+  SLead* first = player.leads.front();
+  while (first->photos.size() < size_t(kPhotoStripSize)) {
+    auto photo = std::make_shared<SPhoto>();
+    photo->Compose(first->storyText);
+    first->photos.push_back(photo);
+  }
   for (SLead* lead : player.leads) MaxLead(*lead);
   for (SLead* lead : game.freelanceLeads) MaxLead(*lead);
   const std::vector<uint8_t> story = LongPlayerStory();
