@@ -1,6 +1,7 @@
 // Photo composition from a story's picture words, the built-in picture tables, and the layer sprites.
 #include "model/photo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -198,12 +199,30 @@ void SPhoto::PlaceSprites(int x, int y) {
   }
 }
 
-void SPhoto::DrawSmall() const {
-  for (SSprite* sprite : smallSprites)
-    if (sprite) sprite->Draw();
+namespace {
+// Draws the layers over their place, each cut at the place's right and bottom edges: a layer picture is as
+// wide as the place, so the mirrored person, set further right, would otherwise run out of the photo.
+void DrawInsidePlace(SSprite* const (&layers)[kPhotoLayers]) {
+  const SSprite* place = layers[0];
+  if (!place) return;
+  layers[0]->Draw();
+  const int right = place->x + (place->sourceRect.right - place->sourceRect.left);
+  const int bottom = place->y + (place->sourceRect.bottom - place->sourceRect.top);
+  for (int i = 1; i < kPhotoLayers; ++i) {
+    SSprite* sprite = layers[i];
+    if (!sprite) continue;
+    const SRect whole = sprite->sourceRect;
+    const int width = std::min(whole.right - whole.left, right - sprite->x);
+    const int height = std::min(whole.bottom - whole.top, bottom - sprite->y);
+    if (width <= 0 || height <= 0) continue;
+    sprite->sourceRect.right = whole.left + width;
+    sprite->sourceRect.bottom = whole.top + height;
+    sprite->Draw();
+    sprite->sourceRect = whole;
+  }
 }
+}  // namespace
 
-void SPhoto::DrawLarge() const {
-  for (SSprite* sprite : largeSprites)
-    if (sprite) sprite->Draw();
-}
+void SPhoto::DrawSmall() const { DrawInsidePlace(smallSprites); }
+
+void SPhoto::DrawLarge() const { DrawInsidePlace(largeSprites); }

@@ -69,7 +69,7 @@ SBankruptcyWarningDialog::SBankruptcyWarningDialog(int turnsLeft) {
 void SBankruptcyWarningDialog::Start() {
   SScreen::Start();
   background = CreateSprite("Office Management main room", 0, 0);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "tutorial box", 246, 145);
+  box.boxSprite = ReplaceSprite(box.boxSprite, "debt warning box", 246, 145);
   closeButton = CreateSprite("help close button", 456, 343);
   closeRoll = CreateSprite("help close button roll", 454, 341);
 }

@@ -86,7 +86,7 @@ void SOfficeScreen::Start() {
   noRollSprite = CreateSprite("db no button roll", 499, 378);
   okRollSprite = CreateSprite("db ok 1 button roll", 499, 378);
   background = ReplaceSprite(background, "Office Management main room", 0, 0);
-  briefingBoxSprite = CreateSprite("tutorial box", 246, 146);
+  briefingBoxSprite = CreateSprite("scenario briefing box", 246, 146);
   SGame* game = GetGame();
   if (game->modeObject && gGameMode == kModeEnterprise) {
     levelOkRollSprite = CreateSprite("db ok 1 button roll", 507, 403);
