@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "engine/spill_record.h"
 #include "engine/sprite.h"
 #include "model/randomness.h"
 #include "model/story_text.h"
@@ -200,29 +202,54 @@ void SPhoto::PlaceSprites(int x, int y) {
 }
 
 namespace {
+SRect DrawnExtent(const SSprite& sprite) {
+  return SRect{sprite.x, sprite.y, sprite.x + sprite.sourceRect.Width(), sprite.y + sprite.sourceRect.Height()};
+}
+
+bool HasPicture(const SSprite* sprite) {
+  return sprite && ((sprite->flags & BitmapBacked) ? sprite->bitmap != nullptr : sprite->ownSurface != nullptr);
+}
+
+// The place layer is the photo's picture: the spill record hears of any other layer drawn beyond it.
+void CheckLayersInside(SSprite* const sprites[kPhotoLayers], const char (*names)[kPhotoLayerNameSize]) {
+  if (!SpillRecordOn() || !HasPicture(sprites[0])) return;
+  const SRect frame = DrawnExtent(*sprites[0]);
+  for (int i = 1; i < kPhotoLayers; ++i) {
+    if (!HasPicture(sprites[i])) continue;
+    const SRect drawn = DrawnExtent(*sprites[i]);
+    if (drawn.left < frame.left || drawn.top < frame.top || drawn.right > frame.right || drawn.bottom > frame.bottom)
+      NoteSpill(std::string("photo layer ") + names[i], frame, drawn, "outside the picture");
+  }
+}
+
 // Draws the layers over their place, each cut at the place's right and bottom edges: a layer picture is as
 // wide as the place, so the mirrored person, set further right, would otherwise run out of the photo.
-void DrawInsidePlace(SSprite* const (&layers)[kPhotoLayers]) {
+void DrawInsidePlace(SSprite* const (&layers)[kPhotoLayers], const char (*names)[kPhotoLayerNameSize]) {
   const SSprite* place = layers[0];
   if (!place) return;
-  layers[0]->Draw();
-  const int right = place->x + (place->sourceRect.right - place->sourceRect.left);
-  const int bottom = place->y + (place->sourceRect.bottom - place->sourceRect.top);
+  const SRect frame = DrawnExtent(*place);
+  SRect whole[kPhotoLayers];
+  bool shown[kPhotoLayers] = {true};
   for (int i = 1; i < kPhotoLayers; ++i) {
     SSprite* sprite = layers[i];
     if (!sprite) continue;
-    const SRect whole = sprite->sourceRect;
-    const int width = std::min(whole.right - whole.left, right - sprite->x);
-    const int height = std::min(whole.bottom - whole.top, bottom - sprite->y);
-    if (width <= 0 || height <= 0) continue;
-    sprite->sourceRect.right = whole.left + width;
-    sprite->sourceRect.bottom = whole.top + height;
-    sprite->Draw();
-    sprite->sourceRect = whole;
+    whole[i] = sprite->sourceRect;
+    const int width = std::min(whole[i].Width(), frame.right - sprite->x);
+    const int height = std::min(whole[i].Height(), frame.bottom - sprite->y);
+    shown[i] = width > 0 && height > 0;
+    sprite->sourceRect.right = whole[i].left + std::max(0, width);
+    sprite->sourceRect.bottom = whole[i].top + std::max(0, height);
+  }
+  CheckLayersInside(layers, names);
+  layers[0]->Draw();
+  for (int i = 1; i < kPhotoLayers; ++i) {
+    if (!layers[i]) continue;
+    if (shown[i]) layers[i]->Draw();
+    layers[i]->sourceRect = whole[i];
   }
 }
 }  // namespace
 
-void SPhoto::DrawSmall() const { DrawInsidePlace(smallSprites); }
+void SPhoto::DrawSmall() const { DrawInsidePlace(smallSprites, layerName); }
 
-void SPhoto::DrawLarge() const { DrawInsidePlace(largeSprites); }
+void SPhoto::DrawLarge() const { DrawInsidePlace(largeSprites, layerName); }
