@@ -105,8 +105,8 @@ void SFreelanceScreen::DrawOffers() {
                    DT_LEFT | DT_SINGLELINE | DT_WORD_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
     const int32_t ratings[4] = {offer->ratingA, offer->ratingB, offer->ratingC, offer->ratingD};
     for (int r = 0; r < 4; ++r)
-      DrawIntInRect(ratings[r], DrawRectOf(Layout::Rating(i, r)), kCentred, 0, 1, 0, kTransparentBackground);
-    DrawIntInRect(offer->truth, DrawRectOf(Layout::Truth(i)), kCentred, 0, 1, 0, kTransparentBackground);
+      DrawIntFitted(ratings[r], DrawRectOf(Layout::Rating(i, r)), kCentred, 1, 2, 0, kTransparentBackground);
+    DrawIntFitted(offer->truth, DrawRectOf(Layout::Truth(i)), kCentred, 1, 2, 0, kTransparentBackground);
     DrawIntInRect(WholeDollars(offer->price), DrawRectOf(Layout::Price(i)), DT_LEFT | DT_TOP | DT_SINGLELINE, 0, 1, 0,
                   kTransparentBackground);
   }
