@@ -344,7 +344,7 @@ TEST(GeneratedBundles, ControlsLookAsTheGamesTextsDescribeThem) {
     int x, y;
     SHue hue;
   } cases[] = {
-      {"investigation screen", 359, 101, kGreenHue},  // a staff row's assign button, left of its arrow
+      {"assign staff button", 14, 4, kGreenHue},      // a staff row's assign button, above its arrow
       {"place story button", 10, 18, kGreenHue},      // the commit-to-issue button, under its arrow
       {"staff--applicants", 685, 495, kGreenHue},     // the Hire button
       {"staff hire button roll", 6, 11, kGreenHue},
@@ -377,6 +377,7 @@ TEST(GeneratedBundles, ControlsLookAsTheGamesTextsDescribeThem) {
       {"hud options button roll", "computer"}, {"hud objectives button roll", "notebook"},
       {"hud tutorial button", "notebook"},     {"reporter assigned", "hat"},
       {"photographer assigned", "photo"},      {"place story button", "arrow-right"},
+      {"assign staff button", "arrow-right"},
   };
   for (const auto& [name, icon] : pictograms) EXPECT_EQ(icons[name], icon) << name;
   bundles.clear();
