@@ -125,6 +125,7 @@ class SLeadDetailsBase : public SScreen {
   void ViewToggleClicked();
   void ReportTutorial(int step, int flag, bool bothForms);
   void CommitTypedWord(int row);
+  void BeginTypingWord(int row);
   void EndEntry();
   SSprite* OwnSmallPhoto() const;
   SSprite* OwnLargePhoto() const;
@@ -141,6 +142,8 @@ class SLeadDetailsBase : public SScreen {
   SStaffMember* photographer = nullptr;
   SStaffMember* reporter = nullptr;
   char candidateWords[kCandidates][kWordSize] = {};
+  // The word the typed blank held before typing began: an entry left empty keeps it.
+  char wordBeforeTyping[kWordSize] = {};
   STextEntry* blankEntries[kWordRows] = {};
   SSprite* doneRollover = nullptr;
   SSprite* discardRollover = nullptr;

@@ -1,6 +1,6 @@
 // The week's publishing work in the model: story copies matched to their leads by identity, the automatic
 // fill and the cover price steps, the game's totals counting each dollar once, and no autosave of a
-// finished game.
+// finished game or of a lesson.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -186,19 +186,26 @@ TEST(GameTotals, LongGamesAreAddedInSixtyFourBitsAndDamagedFiguresCountAsNothing
   EXPECT_EQ(totals.spending, 599LL * 3000000000);
 }
 
-TEST_F(GameTest, ATutorialLostByDebtIsNotAutosaved) {
-  DeleteGame();
-  SGame* tutorialGame = SGame::SGameForMode(new STutorial(1));
-  ASSERT_EQ(gGame, tutorialGame);
-  while (!gGame->publishingDue) gGame->AdvanceTurn();
-  ASSERT_TRUE(CommitPublish(*gGame));
-  gGame->player->money = -500;
-  gGame->player->debtWeeks = 3;
-  const SWeekCloseResult result = CloseWeek(*gGame);
-  ASSERT_FALSE(result.steps.empty());
-  EXPECT_EQ(result.steps.front().kind, SWeekCloseStep::kGameOver);
-  EXPECT_FALSE(result.autosave);
-  EXPECT_FALSE(CommitPublish(*gGame)) << "nothing is due any more";
+TEST_F(GameTest, ATutorialIsNeverAutosaved) {
+  // Slot 1 holds the player's own game: neither a lesson lost by debt nor one whose week simply goes on
+  // may replace it.
+  for (const uint32_t debtWeeks : {3u, 0u}) {
+    SCOPED_TRACE(debtWeeks);
+    DeleteGame();
+    SGame* tutorialGame = SGame::SGameForMode(new STutorial(1));
+    ASSERT_EQ(gGame, tutorialGame);
+    while (!gGame->publishingDue) gGame->AdvanceTurn();
+    ASSERT_TRUE(CommitPublish(*gGame));
+    gGame->player->money = debtWeeks ? -500 : 1000;
+    gGame->player->debtWeeks = debtWeeks;
+    const SWeekCloseResult result = CloseWeek(*gGame);
+    ASSERT_FALSE(result.steps.empty());
+    EXPECT_EQ(result.steps.front().kind, debtWeeks ? SWeekCloseStep::kGameOver : SWeekCloseStep::kResults);
+    EXPECT_FALSE(result.autosave);
+    if (debtWeeks) {
+      EXPECT_FALSE(CommitPublish(*gGame)) << "nothing is due any more";
+    }
+  }
 }
 
 }  // namespace
