@@ -47,7 +47,9 @@ bool CommitPublish(SGame& game) {
 
   SIssue* issue = player->currentIssue;
   const float price = player->price;
-  player->money += float(int64_t(issue->subscribers) * 6 + issue->sales) * price;
+  // Worked in double from the price in whole cents, so the paper earns what the newsstand shows.
+  const double units = double(int64_t(issue->subscribers) * 6 + issue->sales);
+  player->money = float(double(player->money) + units * std::round(double(price) * 100.0) / 100.0);
 
   SFinanceRecord* record = game.currentFinance;
   if (!record) return true;

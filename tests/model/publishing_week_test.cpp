@@ -117,12 +117,16 @@ TEST(CoverPrice, StepsStayWithinOneToTenDollars) {
     const float got = c.up ? RaiseCoverPrice(c.price, c.step) : LowerCoverPrice(c.price, c.step);
     EXPECT_NEAR(got, c.expected, 1e-4) << c.price << (c.up ? " up " : " down ") << c.step;
   }
+  // Steps land on whole cents and never drift: copies times price is a whole number of cents.
   float price = 1.0f;
   for (int i = 0; i < 10; ++i) price = RaiseCoverPrice(price, 0.1f);
-  EXPECT_NEAR(price, 2.0f, 1e-4);
+  EXPECT_EQ(price, 2.0f);
   price = 4.0f;
   for (int i = 0; i < 10; ++i) price = LowerCoverPrice(price, 0.1f);
-  EXPECT_TRUE(price > 2.95f && price < 3.05f);
+  EXPECT_EQ(price, 3.0f);
+  price = 3.5f;
+  for (int i = 0; i < 5; ++i) price = LowerCoverPrice(price, 0.1f);
+  EXPECT_EQ(double(price) * 15000, 45000.0);
 }
 
 // One week of six records: five day records with known costs, then the week-end record into which the
