@@ -107,14 +107,14 @@ void SIssueViewScreen::End() {
   SScreen::End();
 }
 
-SArchiveIssueViewScreen::SArchiveIssueViewScreen(SIssue* shown) : SIssueViewScreen(shown, 30) {}
+SArchiveIssueViewScreen::SArchiveIssueViewScreen(SIssue* shown) : SIssueViewScreen(shown, kScreenArchiveIssueView) {}
 
 SCompany* SArchiveIssueViewScreen::ShownCompany() const { return GetGame()->player; }
 
 void SArchiveIssueViewScreen::GoBack() { GoTo(new SArchiveScreen); }
 
 SNewsstandIssueViewScreen::SNewsstandIssueViewScreen(SIssue* shown, int index)
-    : SIssueViewScreen(shown, 31), competitorIndex(index) {}
+    : SIssueViewScreen(shown, kScreenNewsstandIssueView), competitorIndex(index) {}
 
 void SNewsstandIssueViewScreen::Start() {
   company = GetGame()->Company(competitorIndex);

@@ -45,7 +45,7 @@ void DrawIf(SSprite* sprite) {
 }  // namespace
 
 SOfficeScreen::SOfficeScreen() {
-  screenId = 0;
+  screenId = kScreenOffice;
   box.yesRect = Layout::kEventNoRect;
   box.noRect = Layout::kEventYesRect;
   SGame* game = GetGame();

@@ -11,7 +11,7 @@ class SLawsuit;
 
 class SPublishTurnResultsScreen : public SScreen {
  public:
-  static constexpr int kScreenId = 35;
+  static constexpr int kScreenId = kScreenPublishingResults;
   static constexpr int kRowsPerPage = 4;
 
   struct Layout {
