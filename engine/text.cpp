@@ -369,6 +369,36 @@ void DrawMoneyInRect(float value, const SRect& rect, uint32_t format, int font, 
   DrawTextInRect(FormatMoney(value).c_str(), rect, format, font, colour, background);
 }
 
+bool TextFitsWidth(const char* text, int width, int font) {
+  SFontFace* face = Font(font);
+  return !face || !text || face->TextWidth(text) <= width;
+}
+
+void DrawTextFitted(const char* text, const SRect& rect, uint32_t format, int font, int smallerFont, int colour,
+                    int background) {
+  if (!text) return;
+  const std::string shown = format & DT_NOPREFIX ? std::string(text) : StripPrefixes(text);
+  bool fits;
+  if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
+    const uint32_t plain = format & ~(DT_END_ELLIPSIS | DT_WORD_ELLIPSIS);
+    fits = MeasureTextInRect(text, rect, plain, font).bottom <= rect.bottom;
+  } else {
+    fits = TextFitsWidth(shown.c_str(), rect.right - rect.left - 2, font);
+  }
+  const int chosen = fits ? font : smallerFont;
+  DrawTextInRect(text, rect, format, chosen, colour, background);
+}
+
+void DrawIntFitted(int value, const SRect& rect, uint32_t format, int font, int smallerFont, int colour,
+                   int background) {
+  DrawTextFitted(FormatInt(value, 0).c_str(), rect, format, font, smallerFont, colour, background);
+}
+
+void DrawMoneyFitted(float value, const SRect& rect, uint32_t format, int font, int smallerFont, int colour,
+                     int background) {
+  DrawTextFitted(FormatMoney(value).c_str(), rect, format, font, smallerFont, colour, background);
+}
+
 int GetTextWidth(const char* text) {
   AcquireBackBufferDC();
   SFontFace* font = Font(gTextStyle.font);

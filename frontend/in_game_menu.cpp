@@ -113,8 +113,8 @@ void SInGameMenuScreen::DrawIssueDate() {
     DrawTextInRect(in_game_menu_texts::kWeekdays[weekday], DrawRectOf(Layout::kWeekdayRect), DT_RIGHT | DT_SINGLELINE,
                    1, 0, kTransparentBackground);
   if (game->player)
-    DrawTextInRect(game->player->name, DrawRectOf(Layout::kNameRect), DT_CENTER | DT_SINGLELINE, 1, 0,
-                   kTransparentBackground);
+    DrawTextInRect(game->player->name, DrawRectOf(Layout::kNameRect),
+                   DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
 }
 
 void SInGameMenuScreen::End() {

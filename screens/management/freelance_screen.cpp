@@ -109,8 +109,8 @@ void SFreelanceScreen::DrawOffers() {
     const SLeadFigures story = LeadCardFigures(*offer);
     const int32_t ratings[4] = {story.a, story.b, story.c, story.d};
     for (int r = 0; r < 4; ++r)
-      DrawIntInRect(ratings[r], DrawRectOf(Layout::Rating(i, r)), kCentred, 0, 1, 0, kTransparentBackground);
-    DrawIntInRect(story.truth, DrawRectOf(Layout::Truth(i)), kCentred, 0, 1, 0, kTransparentBackground);
+      DrawIntFitted(ratings[r], DrawRectOf(Layout::Rating(i, r)), kCentred, 1, 2, 0, kTransparentBackground);
+    DrawIntFitted(story.truth, DrawRectOf(Layout::Truth(i)), kCentred, 1, 2, 0, kTransparentBackground);
     DrawIntInRect(WholeDollars(offer->price), DrawRectOf(Layout::Price(i)), DT_LEFT | DT_TOP | DT_SINGLELINE, 0, 1, 0,
                   kTransparentBackground);
   }

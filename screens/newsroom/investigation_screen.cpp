@@ -49,7 +49,7 @@ constexpr uint32_t kCentred = DT_CENTER;
 
 
 void DrawFigure(int value, const SRect& rect) {
-  DrawIntInRect(value, rect, kCentred, 0, 1, 0, kTransparentBackground);
+  DrawIntFitted(value, rect, kCentred, 1, 2, 0, kTransparentBackground);
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ void SIssueViewScreen::DrawStory(const SLead* story, const SRect& headline, cons
 void SIssueViewScreen::DrawPage(uint32_t p) {
   if (masthead_) masthead_->Draw();
   const SCompany* shown = ShownCompany();
-  if (shown) DrawTextInRect(shown->name, DrawRectOf(Layout::kPaperNameRect), DT_LEFT, 1, 0, kTransparentBackground);
+  if (shown)
+    DrawTextInRect(shown->name, DrawRectOf(Layout::kPaperNameRect),
+                   DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
   if (!issue) return;
   DrawIntInRect(static_cast<int>(issue->number), DrawRectOf(Layout::kIssueNumberRect), DT_LEFT, 0, 1, 0,
                 kTransparentBackground);

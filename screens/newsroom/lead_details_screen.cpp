@@ -33,7 +33,7 @@ const SButton kDiscardButton{SLeadDetailsBase::Layout::kDiscardLead, RV_BITMAP("
                              kSfxSwitch};
 const SButton kDoneButton{SLeadDetailsBase::Layout::kDone, RV_BITMAP("done button roll"), 678, 484, kSfxSwitch};
 
-void DrawFigure(int value, const SRect& rect) { DrawIntInRect(value, rect, DT_CENTER, 0, 1, 0, kTransparentBackground); }
+void DrawFigure(int value, const SRect& rect) { DrawIntFitted(value, rect, DT_CENTER, 1, 2, 0, kTransparentBackground); }
 
 }  // namespace
 
@@ -177,8 +177,12 @@ void SLeadDetailsBase::ViewToggleClicked() {
 void SLeadDetailsBase::RunStoryView() {
   if (WasRectClicked(0, &Layout::kRandomRoll, false, kSfxSwitch)) RandomRollClicked();
   if (WasRectClicked(0, &Layout::kViewToggle, false, kSfxSwitch)) ViewToggleClicked();
-  DrawTextInRect(lead->GetHeadline(), Layout::kStoryHeadline, DT_WORDBREAK, 0, 0, kTransparentBackground);
-  DrawTextInRect(lead->GetStoryBody(), storyRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+  // A player's own story can be longer than the page: the headline keeps above the story and the story
+  // above the page's foot, each a size smaller when it would run on, and ending in "..." past that.
+  const SRect headline{Layout::kStoryHeadline.left, Layout::kStoryHeadline.top, Layout::kStoryHeadline.right,
+                       std::min(Layout::kStoryHeadline.bottom, storyRect.top)};
+  DrawTextFitted(lead->GetHeadline(), headline, DT_WORDBREAK | DT_WORD_ELLIPSIS, 0, 1, 0, kTransparentBackground);
+  DrawTextFitted(lead->GetStoryBody(), storyRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
 }
 
 void SLeadDetailsBase::Run(double dt) {

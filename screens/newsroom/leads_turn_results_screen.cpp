@@ -228,8 +228,8 @@ void SLeadsTurnResultsScreen::DrawSelectedPhoto() {
   for (int i = 0; i < 5; ++i) {
     const int cap = i < 4 ? 10 : 100;
     const int64_t both = int64_t(std::min(leadOwn[i], cap)) + own5[i];
-    DrawIntInRect(own5[i], Layout::kPhotoFigureRects[i], kCentred, 0, 1, 0, kTransparentBackground);
-    DrawIntInRect(int(std::clamp<int64_t>(both, 0, cap)), Layout::kLeadFigureRects[i], kCentred, 0, 1, 0,
+    DrawIntFitted(own5[i], Layout::kPhotoFigureRects[i], kCentred, 1, 2, 0, kTransparentBackground);
+    DrawIntFitted(int(std::clamp<int64_t>(both, 0, cap)), Layout::kLeadFigureRects[i], kCentred, 1, 2, 0,
                   kTransparentBackground);
   }
 }

@@ -201,7 +201,7 @@ void SPaperAssemblyScreen::Run(double dt) {
     const SLeadFigures card = LeadCardFigures(*lead);
     const int figures[5] = {card.a, card.b, card.c, card.d, card.truth};
     for (int cell = 0; cell < 5; ++cell)
-      DrawIntInRect(figures[cell], L::CellRect(r, cell), DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, 1, 0,
+      DrawIntFitted(figures[cell], L::CellRect(r, cell), DT_CENTER | DT_VCENTER | DT_SINGLELINE, 1, 2, 0,
                     kTransparentBackground);
     if (!leaving) {
       if (rowDifficultyIcon[r] >= 0) sprites.DrawAt(rowDifficultyIcon[r], 314, 65 + kRowStep * r);
@@ -342,8 +342,8 @@ void SPaperAssemblyScreen::RunSelectedLeadPanel() {
   if (const SPhoto* photo = selectedLeadPhoto) {
     const int32_t figures[5] = {photo->ratingA, photo->ratingB, photo->ratingC, photo->ratingD, photo->truth};
     for (int k = 0; k < 5; ++k)
-      DrawTextInRect(FormatInt(figures[k], 0).c_str(), L::kPanelFigures[k], DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                     1, 0, kTransparentBackground);
+      DrawIntFitted(figures[k], L::kPanelFigures[k], DT_CENTER | DT_VCENTER | DT_SINGLELINE, 1, 2, 0,
+                    kTransparentBackground);
   }
   if (WasRectClicked(0, &L::kDetails, false, kSfxSwitch)) {
     RememberLastLead(lead);

@@ -183,8 +183,8 @@ void SScreen::DrawHudStatus() {
   const uint32_t weekday = Weekday(game->turn);
   if (weekday < 5 && hud.weekdaySprites[weekday]) hud.weekdaySprites[weekday]->Draw();
   if (player) {
-    DrawIntInRect(player->fame, SHudLayout::kFameValueRect, kCentred, 0, 0, 0, kTransparentBackground);
-    DrawIntInRect(player->perception, SHudLayout::kPerceptionValueRect, kCentred, 0, 0, 0, kTransparentBackground);
+    DrawIntFitted(player->fame, SHudLayout::kFameValueRect, kCentred, 0, 1, 0, kTransparentBackground);
+    DrawIntFitted(player->perception, SHudLayout::kPerceptionValueRect, kCentred, 0, 1, 0, kTransparentBackground);
   }
   DrawFloatInRect(static_cast<float>(game->turn / kTurnsPerWeek + 1), SHudLayout::kWeekRect, kCentred, 0, 3,
                   kTextWhite, kTransparentBackground);

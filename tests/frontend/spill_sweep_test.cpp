@@ -2,7 +2,7 @@
 // ratings of 10 everywhere, a full staff, full lead lists, five papers of ten pages), the mouse swept over
 // it and clicked on a grid; then every tutorial step and every risk and random event text in their boxes.
 // Any text whose ink leaves the rectangle it was drawn into, any word cut across lines and any photo layer
-// drawn outside its picture fails the test.
+// drawn outside its picture fails the test. RV_SPILL_PNG_DIR=folder keeps a picture of each destination.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,17 +130,7 @@ struct SKnownSpill {
   const char* text;
 };
 const SKnownSpill kKnownSpills[] = {
-    {"", "photo layer "},
-    {"", "100"},
-    {"", "10"},
-    {"", "WMWMWMWMW"},
-    {"lead-details", "Witnesses swear"},
-    {"lead-details", "Wombats Marry"},
-    {"game-over", ""},
-    {"newsstand", ""},
-    {"publishing-results", ""},
-    {"public-relations", "Boost "},
-    {"risk event 13 state 1", "You decide the best thing"},
+    {"", "photo layer "},  // composed photos are not clipped to their picture yet
 };
 
 bool Known(const SSeen& seen) {
@@ -212,6 +202,9 @@ TEST_P(EveryDestination, NothingSpillsInExtremeStates) {
     StartSpillRecord();
     Show(destination, ArgumentOf(destination));
     Frames(3);
+    // RV_SPILL_PNG_DIR names a folder that receives each destination at rest in each state, to look at.
+    if (const char* folder = getenv("RV_SPILL_PNG_DIR"))
+      SaveFrame(std::string(folder) + "/" + DestinationName(destination) + "-" + state.name + ".png");
     for (int y = 20; y < 600; y += 40) {
       for (int x = 20; x < 800; x += 40) {
         MoveMouse(x, y);
