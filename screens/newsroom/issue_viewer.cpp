@@ -34,7 +34,6 @@ void SIssueViewScreen::Start() {
   const SCompany* shown = ShownCompany();
   const int identity = shown ? shown->identity : 0;
   masthead_ = CreateSprite(gMastheadLargeNames[identity >= 0 && identity < kIdentityCount ? identity : 0], 215, 44);
-  SExportNotice::AddSprites(sprites);  // kNotice, kNoticeFailed, kNoticeOkRoll
 }
 
 void SIssueViewScreen::Run(double dt) {
@@ -45,10 +44,9 @@ void SIssueViewScreen::Run(double dt) {
   if (WasRectClicked(0, &Layout::kNextPageRect, false, kSfxTurnPage) && page + 1 < PageCount()) ++page;
   if (!leaving) DrawPage(page);
   if (WasRectClicked(0, &Layout::kSaveHtmlRect, false, kSfxSwitch)) {
-    htmlNoticeOpen = 1;
-    gModalCapture = 1;
     const SCompany* shown = ShownCompany();
     lastExportWritten = issue && ExportIssueForPlayer(shown ? shown->name : "", *issue);
+    SExportNotice::Open(box, lastExportWritten);
   }
   if (gInputActive && !gModalCapture) ShowTooltip(Layout::kSaveHtmlRect, 0, archive_texts::kSaveAsHtmlTooltip);
   char label[64];
@@ -57,7 +55,7 @@ void SIssueViewScreen::Run(double dt) {
   DrawTextInRect(label, DrawRectOf(Layout::kPageLabelRect), DT_CENTER, 1, kTextWhite, kTransparentBackground);
   if (WasRectClicked(0, &Layout::kBackRect, false, kSfxSwitch) || WasRectClicked(0, &closeRect, false, kSfxSwitch))
     GoBack();
-  if (htmlNoticeOpen) HandleHtmlSavedDialog();
+  if (HtmlNoticeOpen()) HandleHtmlSavedDialog();
   if (leaving) End();
 }
 
@@ -100,7 +98,7 @@ void SIssueViewScreen::DrawPage(uint32_t p) {
 }
 
 void SIssueViewScreen::HandleHtmlSavedDialog() {
-  SExportNotice::Run(sprites, kNotice, lastExportWritten, htmlNoticeOpen);
+  SExportNotice::Run(box, lastExportWritten);
 }
 
 void SIssueViewScreen::End() {
@@ -113,7 +111,7 @@ SArchiveIssueViewScreen::SArchiveIssueViewScreen(SIssue* shown) : SIssueViewScre
 
 SCompany* SArchiveIssueViewScreen::ShownCompany() const { return GetGame()->player; }
 
-void SArchiveIssueViewScreen::GoBack() { GoTo(new SArchiveScreen); }
+void SArchiveIssueViewScreen::GoBack() { GoTo(SDestination::Archive); }
 
 SNewsstandIssueViewScreen::SNewsstandIssueViewScreen(SIssue* shown, int index)
     : SIssueViewScreen(shown, kScreenNewsstandIssueView), competitorIndex(index) {}
