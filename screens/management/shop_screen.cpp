@@ -192,8 +192,9 @@ void SShopScreen::DrawPanels() {
     DrawIntInRect(item->price, DrawRectOf(Layout::kPrice), DT_WORDBREAK, 0, 1, kTextWhite, kTransparentBackground);
     std::snprintf(text, sizeof text, shop_texts::kRequiredSizeFormat, item->requiredSize);
     DrawTextInRect(text, DrawRectOf(Layout::kRequiredSize), DT_WORDBREAK, 1, 0, kTransparentBackground);
-    DrawTextInRect(item->name.c_str(), DrawRectOf(Layout::kItemName), DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX, 1,
-                   0, kTransparentBackground);
+    // The longest names fit the one line only in the smaller face.
+    DrawTextFitted(item->name.c_str(), DrawRectOf(Layout::kItemName),
+                   DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 2, 0, kTransparentBackground);
   }
   if (player) {
     const int32_t stats[10] = {player->truthBonus,          player->leadBonusA,

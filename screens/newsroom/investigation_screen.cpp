@@ -109,6 +109,7 @@ void SInvestigationScreen::Start() {
   selectionMarker = CreateSprite("selected lead overlay", 412, 65);
   photoFrame = CreateSprite("selected photo frame", Layout::kFrameX[0], Layout::kFrameY[0]);
   noLeadPanel = CreateSprite("bottom stats grey", 412, 372);
+  assignButton = CreateSprite("assign staff button", 356, 87);
   for (int r = 0; r < kLeadRows; ++r) maxPhotosIcons[r] = CreateSprite("max photos icon", 580, Layout::LeadY(r));
   leadSortMark = CreateSprite("sort - lead reporter assigned", 607, 39);
 
@@ -144,6 +145,7 @@ void SInvestigationScreen::End() {
   FreeSprite(photographerTabPicture);
   FreeSprite(leadSortMark);
   FreeSprite(staffSortMark);
+  FreeSprite(assignButton);
   FreeSprite(autoRollover);
   FreeSprite(resetRollover);
   FreeSprite(detailsRollover);
@@ -334,7 +336,13 @@ void SInvestigationScreen::RunStaffRows() {
     if (index >= staff.size() || !staff[index]) break;
     SStaffMember* member = staff[index];
     const int y = Layout::StaffY(k);
-    if (member->assigned && staffButtons[k]) staffButtons[k]->Draw();
+    if (member->assigned && staffButtons[k]) {
+      staffButtons[k]->Draw();
+    } else if (!member->assigned && assignButton) {
+      assignButton->x = 356;
+      assignButton->y = 87 + 59 * k;
+      assignButton->Draw();
+    }
     if (staffPortraits[k]) staffPortraits[k]->Draw();
     if (staffBusyIcons[k]) staffBusyIcons[k]->Draw();
     DrawTextInRect(member->name.c_str(), Layout::StaffName(k), DT_LEFT, 1, 0, kTransparentBackground);

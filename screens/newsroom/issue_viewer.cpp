@@ -62,7 +62,9 @@ void SIssueViewScreen::Run(double dt) {
 void SIssueViewScreen::DrawStory(const SLead* story, const SRect& headline, const SRect& body, int pictureX,
                                  int pictureY) {
   if (!story) return;
-  DrawTextInRect(story->GetHeadline(), DrawRectOf(headline), DT_WORDBREAK, 0, 0, kTransparentBackground);
+  // One line above the story and its photo: a size smaller when long, and ending in "..." past that.
+  DrawTextFitted(story->GetHeadline(), DrawRectOf(headline), DT_SINGLELINE | DT_END_ELLIPSIS, 0, 1, 0,
+                 kTransparentBackground);
   DrawTextInRect(story->GetStoryBody(), DrawRectOf(body), DT_WORDBREAK, 1, 0, kTransparentBackground);
   if (story->userStoryIndex != -1) {
     if (SSprite* own = GetUserContent().LargePhoto(story->userStoryIndex)) {

@@ -178,7 +178,8 @@ void SLeadsTurnResultsScreen::RunDisposalBox() {
   SLead* lead = disposalLead;
   sprites.Draw(kDisposalBox);
   if (!lead->photographerAssigned) sprites.Draw(kNoMoreCover);
-  DrawTextInRect(lead->GetHeadline(), Layout::kDisposalHeadlineRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+  DrawTextFitted(lead->GetHeadline(), Layout::kDisposalHeadlineRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0,
+                 kTransparentBackground);
   DrawSelectedPhoto();
   DrawPhotoStrip();
 
@@ -265,7 +266,8 @@ void SLeadsTurnResultsScreen::DrawResearchStatus() {
     const SLead* lead = results[index];
     if (!lead) continue;
     sprites.Draw(kPanelFirst + row);
-    DrawTextInRect(lead->GetHeadline(), Layout::HeadlineRect(row), DT_SINGLELINE, 1, 0, kTransparentBackground);
+    DrawTextInRect(lead->GetHeadline(), Layout::HeadlineRect(row), DT_SINGLELINE | DT_END_ELLIPSIS, 1, 0,
+                   kTransparentBackground);
     if (lead->newPhoto) DrawTextInRect(kNewPhoto, Layout::NewPhotoRect(row), 0, 2, 0, kTransparentBackground);
     DrawTextInRect(kResearchStatus, Layout::StatusRect(row), 0, 1, 0, kTransparentBackground);
     const int icon = lead->reporterAssigned && lead->photographerAssigned ? kIconBoth

@@ -50,7 +50,7 @@ const char* MediumMasthead(const SCompany* paper) {
 
 // The figure's cell is shorter than the font's: its commas' tails reach two pixels below it.
 void DrawWhite(const std::string& text, const SRect& rect) {
-  DrawTextInRect(text.c_str(), SRect{rect.left, rect.top, rect.right, rect.bottom + 2}, kRight, 1, kTextWhite,
+  DrawTextFitted(text.c_str(), SRect{rect.left, rect.top, rect.right, rect.bottom + 2}, kRight, 1, 2, kTextWhite,
                  kTransparentBackground);
 }
 

@@ -143,10 +143,11 @@ void SScreen::ShowTooltip(const SRect& rect, int yOffset, const char* text) {
   const int top = rect.top + yOffset;
   const int bottom = rect.bottom + yOffset;
   DrawTextInRect(text, SRect{left, top, right, bottom}, 0, 2, 0, 5);
-  DrawLine(left - 1, top - 1, right, top - 1, 0, 1);
-  DrawLine(left - 1, top + 12, right, top + 12, 0, 1);
-  DrawLine(left - 1, top - 1, left - 1, top + 12, 0, 1);
-  DrawLine(right, top - 1, right, top + 12, 0, 1);
+  // A one-pixel frame just outside the text's cell (a line leaves out its end point, hence the + 1s).
+  DrawLine(left - 1, top - 1, right + 1, top - 1, 0, 0);
+  DrawLine(left - 1, top + 12, right + 1, top + 12, 0, 0);
+  DrawLine(left - 1, top - 1, left - 1, top + 13, 0, 0);
+  DrawLine(right, top - 1, right, top + 13, 0, 0);
 }
 
 bool SScreen::GoTo(SDestination destination, int argument) {
