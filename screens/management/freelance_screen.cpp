@@ -32,8 +32,6 @@ constexpr SSpriteRow kPictures[] = {
     {"purchased stamp", 327, 216},
     {"purchased stamp", 327, 269},
     {"purchased stamp", 327, 322},
-    {"db yes button roll", 391, 267},
-    {"db no button roll", 464, 267},
 };
 // The buy button of each row; the register rings only for an offer that can be bought.
 constexpr SButton kBuyButtons[SFreelanceScreen::kRows] = {
@@ -50,18 +48,15 @@ int WholeDollars(float value) { return std::isfinite(value) ? int(std::clamp(dou
 }  // namespace
 
 SFreelanceScreen::SFreelanceScreen() {
-  screenId = 13;
+  screenId = kScreenFreelance;
   closeRect = Layout::kCloseBox;
 }
 
 void SFreelanceScreen::Start() {
   SScreen::Start();
-  boxOpen_ = 0;
   selectedOffer_ = nullptr;
   sprites.Add(kPictures);
   AddButtonRollovers(sprites, kBuyButtons);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
 }
 
 void SFreelanceScreen::BuyLead() {
@@ -87,7 +82,7 @@ void SFreelanceScreen::Run(double dt) {
     End();
     return;
   }
-  if (boxOpen_) HandleConfirmPurchaseDialog();
+  if (box.IsOpen(kPurchaseBox)) HandleConfirmPurchaseDialog();
   if (hud.endTurnBoxOpen) HandleEndTurnDialog();
   if (hud.unassignedBoxOpen) HandleUnassignedDialog();
   if (leaving && !HasEnded()) End();
@@ -128,8 +123,7 @@ void SFreelanceScreen::RunBuyButtons() {
       if (offer->price <= money && !offer->purchased) {
         PlaySoundEffect(kSfxRegister);
         if (GetOptions()->switches[kSwitchConfirmPurchase] == 1) {
-          boxOpen_ = 1;
-          gModalCapture = 1;
+          box.OpenQuestion(kPurchaseBox, RV_BITMAP("db confirm purchase"), kSwitchConfirmPurchase);
         } else {
           BuyLead();
         }
@@ -140,23 +134,10 @@ void SFreelanceScreen::RunBuyButtons() {
 }
 
 void SFreelanceScreen::HandleConfirmPurchaseDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  SOptions* options = GetOptions();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    BuyLead();
-    gModalCapture = 0;
-    boxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    boxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    options->switches[kSwitchConfirmPurchase] = options->switches[kSwitchConfirmPurchase] ? 0 : 1;
-    options->Save();
-  }
-  if (!boxOpen_) return;
-  if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (IsMouseInRect(&box.yesRect, true)) sprites.Draw(kYesRoll);
-  if (IsMouseInRect(&box.noRect, true)) sprites.Draw(kNoRoll);
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) BuyLead();
+  if (answer != SBoxAnswer::None) box.Close();
 }
 
 void SFreelanceScreen::End() {

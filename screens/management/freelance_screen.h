@@ -35,7 +35,7 @@ class SFreelanceScreen : public SHudScreen {
   void BuyLead();
   void HandleConfirmPurchaseDialog();
 
-  bool BoxOpen() const { return boxOpen_ != 0; }
+  bool BoxOpen() const { return box.IsOpen(kPurchaseBox); }
   SLead* SelectedOffer() const { return selectedOffer_; }
 
   // The slots of the screen's sprite set, in the order of the picture table.
@@ -43,10 +43,10 @@ class SFreelanceScreen : public SHudScreen {
     kBackground,
     kFirstMark,
     kFirstStamp = kFirstMark + kRows,
-    kYesRoll = kFirstStamp + kRows,
-    kNoRoll,
-    kFirstBuyRoll,
+    kFirstBuyRoll = kFirstStamp + kRows,
   };
+  // The tag of the screen's one box.
+  static constexpr int kPurchaseBox = 0;
 
  private:
   // The rows' headlines, figures, stamps and marks.
@@ -54,7 +54,6 @@ class SFreelanceScreen : public SHudScreen {
   // The buy buttons with their rollovers and the hover texts; a click buys or opens the box.
   void RunBuyButtons();
 
-  uint8_t boxOpen_ = 0;
   // Borrowed from the game's list; the model checks it is still there before buying.
   SLead* selectedOffer_ = nullptr;
 };
