@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/options.h"
@@ -48,7 +49,7 @@ int WholeDollars(float value) { return std::isfinite(value) ? int(std::clamp(dou
 }  // namespace
 
 SFreelanceScreen::SFreelanceScreen() {
-  screenId = kScreenFreelance;
+  screenId = kScreenId;
   closeRect = Layout::kCloseBox;
 }
 
@@ -59,9 +60,14 @@ void SFreelanceScreen::Start() {
   AddButtonRollovers(sprites, kBuyButtons);
 }
 
+SLead* SFreelanceScreen::SelectedOffer() const {
+  const std::vector<SLead*>& offers = GetGame()->freelanceLeads;
+  return std::find(offers.begin(), offers.end(), selectedOffer_) != offers.end() ? selectedOffer_ : nullptr;
+}
+
 void SFreelanceScreen::BuyLead() {
-  // The model checks that the offer is still in the list and not bought.
-  if (selectedOffer_) ::BuyLead(*GetGame(), selectedOffer_);
+  // The model checks again that the offer is not bought and affordable.
+  if (SLead* offer = SelectedOffer()) ::BuyLead(*GetGame(), offer);
 }
 
 void SFreelanceScreen::Run(double dt) {
@@ -114,13 +120,12 @@ void SFreelanceScreen::DrawOffers() {
 void SFreelanceScreen::RunBuyButtons() {
   SGame* game = GetGame();
   const int rows = RowsShown(*game);
-  const float money = game->player ? game->player->money : 0.0f;
   for (int i = 0; i < kRows; ++i) {
     SLead* offer = i < rows ? game->freelanceLeads[size_t(i)] : nullptr;
     // A bought offer shows no rollover; a row without an offer has no button.
     if (offer && RunButton(kBuyButtons[i], offer->purchased ? nullptr : sprites.At(kFirstBuyRoll + i))) {
       selectedOffer_ = offer;
-      if (offer->price <= money && !offer->purchased) {
+      if (Succeeded(CanBuyLead(*game, offer))) {
         PlaySoundEffect(kSfxRegister);
         if (GetOptions()->switches[kSwitchConfirmPurchase] == 1) {
           box.OpenQuestion(kPurchaseBox, RV_BITMAP("db confirm purchase"), kSwitchConfirmPurchase);

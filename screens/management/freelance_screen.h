@@ -10,6 +10,7 @@ class SLead;
 
 class SFreelanceScreen : public SHudScreen {
  public:
+  static constexpr SScreenId kScreenId = kScreenFreelance;
   static constexpr int kRows = 3;
 
   struct Layout {
@@ -35,9 +36,13 @@ class SFreelanceScreen : public SHudScreen {
   void BuyLead();
   void HandleConfirmPurchaseDialog();
 
+  // The tag of the screen's one box.
+  static constexpr int kPurchaseBox = 0;
   bool BoxOpen() const { return box.IsOpen(kPurchaseBox); }
-  SLead* SelectedOffer() const { return selectedOffer_; }
+  // The offer last clicked while it is still in the game's list, else null.
+  SLead* SelectedOffer() const;
 
+ private:
   // The slots of the screen's sprite set, in the order of the picture table.
   enum SPicture : size_t {
     kBackground,
@@ -45,15 +50,12 @@ class SFreelanceScreen : public SHudScreen {
     kFirstStamp = kFirstMark + kRows,
     kFirstBuyRoll = kFirstStamp + kRows,
   };
-  // The tag of the screen's one box.
-  static constexpr int kPurchaseBox = 0;
 
- private:
   // The rows' headlines, figures, stamps and marks.
   void DrawOffers();
   // The buy buttons with their rollovers and the hover texts; a click buys or opens the box.
   void RunBuyButtons();
 
-  // Borrowed from the game's list; the model checks it is still there before buying.
+  // Borrowed from the game's list and looked up there before use.
   SLead* selectedOffer_ = nullptr;
 };
