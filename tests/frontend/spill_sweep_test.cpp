@@ -13,6 +13,7 @@
 
 #include "engine/spill_record.h"
 #include "frontend/names_screen.h"
+#include "screens/management/public_relations_screen.h"
 #include "screens/newsroom/lead_details_screen.h"
 #include "model/company.h"
 #include "model/competitor.h"
@@ -311,6 +312,24 @@ TEST_F(SpillSweep, TheWordGameKeepsToItsRows) {
     ClickRect(SLeadDetailsBase::Layout::Candidate(row, 9));
     Frames(2);
     Collect("word game after a choice in row " + std::to_string(row));
+  }
+  StopSpillRecord();
+  ExpectNoSpills();
+}
+
+TEST_F(SpillSweep, EveryActOfBothTabsFitsItsPanels) {
+  SGame* game = NewGame(0, 0, 2, 7);
+  PlayWeeks(2);
+  PushToExtremes(*game, true);
+  StartSpillRecord();
+  Show(SDestination::PublicRelations);
+  for (const SRect& tab : {SPublicRelationsScreen::Layout::kEspionageTab, SPublicRelationsScreen::Layout::kSabotageTab}) {
+    ClickRect(tab);
+    for (int act = 0; act < 6; ++act) {
+      ClickRect(SPublicRelationsScreen::Layout::ActRow(act));
+      Frames(2);
+      Collect("public relations act " + std::to_string(act));
+    }
   }
   StopSpillRecord();
   ExpectNoSpills();
