@@ -118,14 +118,11 @@ void SPaperAssemblyScreen::Start() {
   PlayMusic(kMusicNewsreel);
   SScreen::Start();
   background = CreateSprite("paper assembly", 0, 0);
-  sortHighlight = CreateSprite("sort - paper assembly lead name", 46, kSortY);
-  selectionMarker = CreateSprite("assembly selected lead overlay", 20, 65);
-  photoFrame = CreateSprite("selected photo frame", 0, 0);
-  const int identity = company ? std::clamp(company->identity, 0, kIdentityCount - 1) : 0;
-  mastheads[0] = CreateSprite(gMastheadSmallNames[identity], 437, 211);
-  mastheads[1] = CreateSprite(gMastheadSmallNames[identity], 615, 211);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm reset", 246, 196);
+  sprites.ReleaseAll();
   sprites.Add(pics::kRows);
+  const int identity = company ? std::clamp(company->identity, 0, kIdentityCount - 1) : 0;
+  sprites.Replace(pics::kMastheads, gMastheadSmallNames[identity], 437, 211);
+  sprites.Replace(pics::kMastheads + 1, gMastheadSmallNames[identity], 615, 211);
   // A pressed price picture never outlives its screen (the press time belongs to the clock of the
   // screen it was made on).
   gPriceUpPressed = gPriceDownPressed = 0;
@@ -163,12 +160,14 @@ void SPaperAssemblyScreen::SetLeadRowIcons() {
 }
 
 void SPaperAssemblyScreen::PlaceSelectionMarker() {
+  SSprite* selectionMarker = sprites.At(pics::kSelectionMarker);
   if (!selectionMarker) return;
   selectionMarker->x = 20;
   selectionMarker->y = 65 + kRowStep * static_cast<int>(std::min<uint32_t>(selectedRow, kRowsPerPage - 1));
 }
 
 void SPaperAssemblyScreen::PlaceSelectedPhotoFrame() {
+  SSprite* photoFrame = sprites.At(pics::kPhotoFrame);
   if (!selectedLead || !photoFrame) return;
   const int32_t index = selectedLead->selectedPhoto;
   if (index < 0 || index > 3) return;
@@ -185,7 +184,7 @@ void SPaperAssemblyScreen::Run(double dt) {
   SScreen::Run(dt);
   if (HasEnded()) return;
   if (background) background->Draw();
-  if (selectedLead && selectionMarker) selectionMarker->Draw();
+  if (selectedLead) sprites.Draw(pics::kSelectionMarker);
   if (!company) return;
 
   const size_t first = static_cast<size_t>(listPage) * kRowsPerPage;
@@ -206,7 +205,7 @@ void SPaperAssemblyScreen::Run(double dt) {
     if (!leaving) {
       if (rowDifficultyIcon[r] >= 0) sprites.DrawAt(rowDifficultyIcon[r], 314, 65 + kRowStep * r);
       if (rowStatusIcon[r] >= 0) sprites.DrawAt(rowStatusIcon[r], 20, 65 + kRowStep * r);
-      if (sortHighlight) sortHighlight->Draw();
+      sprites.Draw(pics::kSortHighlight);
     }
     const SRect placeButton = L::PlaceButton(r);
     if (!leaving) sprites.DrawAt(pics::kPlaceButton, placeButton.left, placeButton.top);
@@ -232,8 +231,8 @@ void SPaperAssemblyScreen::Run(double dt) {
   RunListPaging();
   DrawSpreadPhotos();
   if (!leaving) {
-    for (SSprite* masthead : mastheads)
-      if (masthead) masthead->Draw();
+    sprites.Draw(pics::kMastheads);
+    sprites.Draw(pics::kMastheads + 1);
   }
 
   char caption[48];
@@ -282,7 +281,7 @@ void SPaperAssemblyScreen::RunSortButtons() {
   for (int b = 0; b < 8; ++b) {
     ShowTooltip(L::kSortButtons[b], 0, gAssemblySortLabels[b]);
     if (!WasRectClicked(0, &L::kSortButtons[b], false, kSfxPaperRustle)) continue;
-    sortHighlight = ReplaceSprite(sortHighlight, kSortButtons[b].highlight, kSortButtons[b].x, kSortY);
+    sprites.Replace(pics::kSortHighlight, kSortButtons[b].highlight, kSortButtons[b].x, kSortY);
     selectedLead = nullptr;
     gLeadSortKey = kSortButtons[b].key;
     if (company) {
@@ -333,7 +332,7 @@ void SPaperAssemblyScreen::RunSelectedLeadPanel() {
     if (lead->placed) ReplaceStory(lead);
   }
   if (!leaving) {
-    if (photoFrame) photoFrame->Draw();
+    sprites.Draw(pics::kPhotoFrame);
     DrawLeadPhotos();
     PlaceSelectedPhotoFrame();
   }
@@ -379,10 +378,5 @@ void SPaperAssemblyScreen::DrawLeadPhotos() {
 
 void SPaperAssemblyScreen::End() {
   if (selectedLead) RememberLastLead(selectedLead);
-  FreeSprite(sortHighlight);
-  FreeSprite(selectionMarker);
-  FreeSprite(photoFrame);
-  for (SSprite*& masthead : mastheads) FreeSprite(masthead);
-  sprites.ReleaseAll();
   SScreen::End();
 }

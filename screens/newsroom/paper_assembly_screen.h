@@ -135,8 +135,4 @@ class SPaperAssemblyScreen : public SScreen {
   void Select(SLead* lead, uint32_t row);
   bool LeadIsListed(const SLead* lead) const;
 
-  SSprite* sortHighlight = nullptr;
-  SSprite* selectionMarker = nullptr;
-  SSprite* photoFrame = nullptr;
-  SSprite* mastheads[2] = {};
 };

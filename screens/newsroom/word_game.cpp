@@ -118,7 +118,7 @@ void SLeadDetailsBase::DrawBlankWords() {
     // The rows the open word list covers show only the list.
     if (wordListOpen && i > activeBlank && Layout::Word(i).top < Layout::WordBoxY(activeBlank) + kOpenWordBoxHeight)
       continue;
-    if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
+    sprites.Draw(kClosedWordBox + i);
     const SWordBlank& blank = lead->storyText.chosenWords[i];
     DrawWordText(WordText(blank.word, sizeof blank.word), WordTextRect(i));
   }
@@ -153,7 +153,7 @@ void SLeadDetailsBase::RunWordRows() {
   const int rows = WordRows();
   for (int i = 0; i < rows; ++i) {
     SWordBlank& blank = lead->storyText.chosenWords[i];
-    if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
+    sprites.Draw(kClosedWordBox + i);
     DrawWordText(WordText(blank.word, sizeof blank.word), WordTextRect(i));
     const SRect word = Layout::Word(i);
     const SRect random = Layout::RandomWord(i);
@@ -239,7 +239,7 @@ void SLeadDetailsBase::RunWordList(int row) {
     return;
   }
   SWordBlank& blank = lead->storyText.chosenWords[row];
-  if (openWordBox) {
+  if (SSprite* openWordBox = sprites.At(kOpenWordBox)) {
     openWordBox->x = 164;
     openWordBox->y = Layout::WordBoxY(row);
     openWordBox->Draw();

@@ -117,11 +117,13 @@ std::vector<std::string> LiteralsInBraces(const std::string& source, size_t open
   return literals;
 }
 
-// Bitmap names the code asks for: every literal in the arguments of CreateSprite, ReplaceSprite and the
-// kit box's OpenQuestion and OpenNotice (so CreateSprite(first ? "a" : "b") counts both), every literal of
+// Bitmap names the code asks for: every literal in the arguments of CreateSprite, ReplaceSprite, a sprite
+// set's Add and Replace and the kit box's OpenQuestion and OpenNotice (so CreateSprite(first ? "a" : "b")
+// counts both), every literal of
 // the kit's tables (sprite rows, buttons, the HUD's rows), and every name marked RV_BITMAP("...").
 std::map<std::string, std::string> NamesUsedByCode() {
-  const std::regex call(R"(\b(CreateSprite|ReplaceSprite|OpenQuestion|OpenNotice|RV_BITMAP)\s*\()");
+  const std::regex call(
+      R"(\b(CreateSprite|ReplaceSprite|OpenQuestion|OpenNotice|RV_BITMAP|sprites\.Add|sprites\.Replace)\s*\()");
   const std::regex table(R"(\b(SSpriteRow|SButton|SHudLayout::Row)\s+[A-Za-z_][\w:]*\s*(\[[^\]]*\])?\s*=?\s*\{)");
   std::map<std::string, std::string> used;  // name -> where
   for (const char* folder : {"engine", "model", "screens", "frontend", "app"}) {
