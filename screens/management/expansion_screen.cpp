@@ -145,10 +145,9 @@ void SExpansionScreen::Run(double dt) {
     return;
   }
   HandleHudInput();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
   if (box.IsOpen(kSizeBox)) HandleConfirmSizeDialog();
   if (box.IsOpen(kPagesBox)) HandleConfirmPagesDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   if (leaving && !HasEnded()) End();
 }
 

@@ -88,8 +88,7 @@ void SFreelanceScreen::Run(double dt) {
     return;
   }
   if (box.IsOpen(kPurchaseBox)) HandleConfirmPurchaseDialog();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   if (leaving && !HasEnded()) End();
 }
 

@@ -119,8 +119,7 @@ void SLegalScreen::Run(double dt) {
   HandleHudInput();
   if (box.IsOpen(kSettleBox)) HandleConfirmSettleDialog();
   if (box.IsOpen(kApologyBox)) HandleConfirmApologyDialog();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   if (leaving) End();
 }
 

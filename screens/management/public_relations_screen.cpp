@@ -300,8 +300,7 @@ void SPublicRelationsScreen::RunMain() {
   if (affordable && !actStarted_) DrawButtonRollover(kMainButtons[0], sprites, kConfirmRoll);
 
   // 9. The HUD and its boxes.
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   HandleHudInput();
 
   // 10. The act has been played.

@@ -199,8 +199,7 @@ void SReportsScreen::Run(double dt) {
     return;
   }
   HandleHudInput();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   if (leaving && !HasEnded()) End();
 }
 

@@ -142,8 +142,7 @@ void SShopScreen::Run(double dt) {
   DrawHudRollovers();
   DrawHudStatus();
   if (box.IsOpen(kPurchaseBox)) HandleConfirmPurchaseDialog();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   HandleHudInput();
   if (leaving && !HasEnded()) End();
 }

@@ -274,8 +274,7 @@ void SStaffScreen::Run(double dt) {
 
   if (box.IsOpen(kFireBox)) HandleConfirmFireDialog();
   if (box.IsOpen(kStaffLimitBox)) HandleStaffLimitNotice();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
 
   SGame* game = GetGame();
   const int staff = game->player ? StaffCount(*game->player) : 0;

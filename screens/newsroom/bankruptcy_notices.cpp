@@ -77,7 +77,7 @@ SBankruptcyWarningDialog::SBankruptcyWarningDialog(int turnsLeft) {
 void SBankruptcyWarningDialog::Start() {
   SScreen::Start();
   background = CreateSprite("Office Management main room", 0, 0);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "tutorial box", 246, 145);
+  box.boxSprite = ReplaceSprite(box.boxSprite, "debt warning box", 246, 145);
   sprites.Add(kWarningPictures);
   AddButtonRollovers(sprites, &kWarningClose, 1);
 }

@@ -29,7 +29,7 @@ constexpr const char* kEnterpriseBoxes[3] = {RV_BITMAP("db enterprise 1"), RV_BI
 const SSpriteRow kPictures[] = {
     {"help close button", 456, 343},
     {"help close button roll", 454, 341},
-    {"tutorial box", 246, 146},
+    {"scenario briefing box", 246, 146},
     {nullptr, 507, 403},  // the level box's OK rollover
     {nullptr, 0, 0},      // the risk event's picture
 };
