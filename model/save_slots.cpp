@@ -83,7 +83,9 @@ SSlotLabel ReadSlotLabel(const std::string& path) {
   std::vector<uint8_t> bytes;
   if (!ReadFileBounded(path, kHeaderOverhead + kMaxSlotDescription, bytes)) {
     SSlotLabel label;
-    SetLabel(label, SSlotResult::kNoFile, "No File", 7);
+    // Something that is no readable slot file (a folder, a FIFO, a device) is a damaged slot.
+    if (PathExists(path)) SetLabel(label, SSlotResult::kDamaged, "", 0);
+    else SetLabel(label, SSlotResult::kNoFile, "No File", 7);
     return label;
   }
   return SlotLabelFromBytes(bytes.data(), bytes.size());
@@ -108,6 +110,8 @@ SSlotResult WriteSlotFile(const std::string& path, const std::string& saveName, 
   if (!gGame) return SSlotResult::kNoGame;
   if (mode == SSlotWriteMode::kCreateOnly && FileExists(path)) return SSlotResult::kExists;
   const std::vector<uint8_t> bytes = BuildSlotFile(*gGame, FormatSlotDescription(saveName, std::time(nullptr)));
+  // A slot the loader would refuse is not written; the slot keeps what it held.
+  if (bytes.size() > kMaxSlotFileSize) return SSlotResult::kWriteFailed;
   return WriteFileReplacing(path, bytes.data(), bytes.size()) ? SSlotResult::kDone : SSlotResult::kWriteFailed;
 }
 
@@ -122,7 +126,8 @@ SSlotResult LoadSlotBytes(const uint8_t* data, size_t size) {
 
 SSlotResult LoadSlotFile(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBounded(path, kMaxSlotFileSize + 1, bytes)) return SSlotResult::kNoFile;
+  if (!ReadFileBounded(path, kMaxSlotFileSize + 1, bytes))
+    return PathExists(path) ? SSlotResult::kDamaged : SSlotResult::kNoFile;
   // A file beyond the largest slot is no slot the game wrote.
   if (bytes.size() > kMaxSlotFileSize) return SSlotResult::kDamaged;
   return LoadSlotBytes(bytes.data(), bytes.size());

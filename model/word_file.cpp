@@ -235,7 +235,9 @@ bool OpenWordFile(const char* name, const char* folder) {
   // One byte more than the largest file the reader accepts tells a file that is too large.
   if (!ReadFileBounded(path, kMaxWordFileBytes + 1, bytes)) {
     CloseWordFile();
-    why = FileExists(path) ? "it could not be read" : "it could not be opened";
+    why = FileExists(path)   ? "it could not be read"
+          : PathExists(path) ? "it is not a regular file"
+                             : "it could not be opened";
   } else if (bytes.size() > kMaxWordFileBytes) {
     CloseWordFile();
     why = "it is too large";
