@@ -177,6 +177,15 @@ std::string HtmlPageName(const std::tm& t) {
 SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const std::string& paperName,
                                     const SIssue& issue, SPictureSource& pictures, std::time_t now) {
   SHtmlExportResult result;
+  // An archived issue in its compact form: its story copies are made again for the page and packed again
+  // after it. Only the form changes, so the issue stays what the caller handed over.
+  struct SUnpacked {
+    SIssue* issue = nullptr;
+    ~SUnpacked() {
+      if (issue) issue->Pack();
+    }
+  } unpacked;
+  if (issue.Packed() && const_cast<SIssue&>(issue).Unpack()) unpacked.issue = const_cast<SIssue*>(&issue);
   std::tm local{};
   localtime_r(&now, &local);
   // The paper's folder inside the HTML folder; with no HTML folder, beside the program's working folder.

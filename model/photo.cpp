@@ -165,6 +165,20 @@ void SPhoto::Compose(SStoryText& storyText) {
   }
 }
 
+void SPhoto::MakeSprites() {
+  ReleaseSprites();
+  if (layerLength[0] == 0) SetLayer(layerName[0], &layerLength[0], "generic2");
+  smallSprites[0] = LayerSprite(layerName[0], "sm");
+  largeSprites[0] = LayerSprite(layerName[0], nullptr);
+  if (!largeSprites[0]->bitmap) largeSprites[0] = ReplaceSprite(largeSprites[0], "generic2");
+  if (!smallSprites[0]->bitmap) smallSprites[0] = ReplaceSprite(smallSprites[0], "generic2 sm");
+  for (int i = 1; i < kPhotoLayers; ++i) {
+    if (layerLength[i] == 0) continue;
+    smallSprites[i] = LayerSprite(layerName[i], i == 2 ? "sm r" : "sm");
+    largeSprites[i] = LayerSprite(layerName[i], i == 2 ? "r" : nullptr);
+  }
+}
+
 std::shared_ptr<SPhoto> SPhoto::LoadFromFile(SSaveReader& file) {
   auto photo = std::make_shared<SPhoto>();
   photo->ratingA = file.S32();

@@ -30,6 +30,9 @@ class SPhoto : public SSerializable {
   // Chooses the layers from the story's picture words (with the one-time truth bonus) and makes sprites.
   void Compose(SStoryText& storyText);
   void ReleaseSprites();
+  // Makes the eight layer sprites again from the layer names the photo holds, drawing no random number
+  // (a photo whose layers were chosen before: an archived story copy made again from its packed form).
+  void MakeSprites();
   // A photo's record inside its lead's record: A, B, C, D, truth, startPhoto.
   static std::shared_ptr<SPhoto> LoadFromFile(SSaveReader& file);
   void SaveRecord(SSaveWriter& file) const;
