@@ -126,9 +126,8 @@ SSlotResult LoadSlotBytes(const uint8_t* data, size_t size) {
 
 SSlotResult LoadSlotFile(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBounded(path, kMaxSlotFileSize + 1, bytes))
+  // A file beyond the largest slot is no slot the game wrote: refused from its size, never read.
+  if (!ReadWholeFile(path, kMaxSlotFileSize, bytes))
     return PathExists(path) ? SSlotResult::kDamaged : SSlotResult::kNoFile;
-  // A file beyond the largest slot is no slot the game wrote.
-  if (bytes.size() > kMaxSlotFileSize) return SSlotResult::kDamaged;
   return LoadSlotBytes(bytes.data(), bytes.size());
 }

@@ -115,6 +115,30 @@ bool ReadFileBounded(const std::string& path, size_t maxBytes, std::vector<uint8
   return true;
 }
 
+bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out, bool* tooLarge) {
+  out.clear();
+  if (tooLarge) *tooLarge = false;
+  uint64_t fileSize = 0;
+  const int fd = OpenRegularFile(path, &fileSize);
+  if (fd < 0) return false;
+  bool ok = fileSize <= maxBytes;
+  if (!ok && tooLarge) *tooLarge = true;
+  if (ok) {
+    // One byte more than the size tells a file that grew since it was opened.
+    out.resize(size_t(fileSize) + 1);
+    const ssize_t n = ReadFully(fd, out.data(), out.size());
+    ok = n >= 0 && size_t(n) <= maxBytes;
+    if (n >= 0 && size_t(n) > maxBytes && tooLarge) *tooLarge = true;
+    if (ok) out.resize(size_t(n));
+  }
+  ::close(fd);
+  if (!ok) {
+    out.clear();
+    out.shrink_to_fit();
+  }
+  return ok;
+}
+
 bool ReadFileRecords(const std::string& path, size_t recordSize, size_t maxRecords,
                      const std::function<bool(const uint8_t* record)>& take) {
   uint64_t fileSize = 0;

@@ -38,6 +38,12 @@ int OpenRegularFile(const std::string& path, uint64_t* size = nullptr);
 // be read; out then holds nothing.
 bool ReadFileBounded(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out);
 
+// Reads a whole file of at most maxBytes bytes into out. A larger file is refused from its size, before
+// anything is read or allocated (tooLarge is then set); so is one that grows past the bound while it is
+// read. False also when the file cannot be opened, is no regular file or cannot be read; out then holds
+// nothing.
+bool ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out, bool* tooLarge = nullptr);
+
 // Reads the file in whole records of recordSize bytes, handing each to take in file order, one record in
 // memory at a time; take returns false to stop early. At most maxRecords records, and never more than
 // the file held when it was opened; a shorter tail is ignored. False when the file cannot be opened, is

@@ -191,6 +191,11 @@ TEST(WordFile, WhatIsNoRegularFileFailsAtOnce) {
     EXPECT_EQ(gWordFile, nullptr);
     EXPECT_NE(WordFileError().find("is not a regular file"), std::string::npos) << WordFileError();
   }
+  // Larger than any word file (sparse, so it costs no disk): refused from its size.
+  std::filesystem::remove_all(path);
+  ASSERT_TRUE(hostile::MakeSparse(path, off_t(kMaxWordFileBytes) + 1));
+  EXPECT_FALSE(OpenWordFile("media\\final.wrd", folder.c_str()));
+  EXPECT_NE(WordFileError().find("it is too large"), std::string::npos) << WordFileError();
   std::filesystem::remove_all(folder);
 }
 

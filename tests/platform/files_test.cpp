@@ -89,7 +89,7 @@ TEST(Files, EveryReaderRefusesWhatIsNoRegularFileAtOnce) {
   for (hostile::Kind kind : hostile::AllKinds()) {
     SCOPED_TRACE(hostile::KindName(kind));
     ASSERT_TRUE(hostile::Make(kind, path));
-    bool bounded = true, records = true;
+    bool bounded = true, records = true, whole = true;
     int fd = 0;
     std::vector<uint8_t> bytes{1, 2, 3};
     int handed = 0;
@@ -98,12 +98,14 @@ TEST(Files, EveryReaderRefusesWhatIsNoRegularFileAtOnce) {
           fd = OpenRegularFile(path);
           bounded = ReadFileBounded(path, 1 << 20, bytes);
           records = ReadFileRecords(path, 16, 1000, [&](const uint8_t*) { return ++handed > 0; });
+          whole = ReadWholeFile(path, 1 << 20, bytes) || !bytes.empty();
         },
         kind == hostile::Kind::kFifo ? path : std::string()));
     EXPECT_EQ(fd, -1);
     EXPECT_FALSE(bounded);
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(records);
+    EXPECT_FALSE(whole);
     EXPECT_EQ(handed, 0);
   }
   // A link to a regular file is read as that file.
@@ -128,6 +130,13 @@ TEST(Files, ReadersTakeNoMoreThanTheBoundOrTheFileHolds) {
   int handed = 0;
   EXPECT_TRUE(ReadFileRecords(sparse, 50000, 7, [&](const uint8_t*) { return ++handed > 0; }));
   EXPECT_EQ(handed, 7);
+  // A whole-file read refuses it from its size, taking no memory for it.
+  bool tooLarge = false;
+  bytes.assign(5, 1);
+  EXPECT_FALSE(ReadWholeFile(sparse, size_t(1) << 30, bytes, &tooLarge));
+  EXPECT_TRUE(tooLarge);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(bytes.capacity(), 0u);
 
   // Records: whole ones only, a partial tail is left; a record reader may stop early.
   const std::string short_file = dir.path + "/records";
@@ -144,6 +153,14 @@ TEST(Files, ReadersTakeNoMoreThanTheBoundOrTheFileHolds) {
     return true;
   }));
   EXPECT_EQ(seen, "aaaa");
+  // Whole: exactly its size, or refused when one byte more than the bound.
+  EXPECT_TRUE(ReadWholeFile(short_file, 10, bytes, &tooLarge));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "aaaabbbbcc");
+  EXPECT_FALSE(tooLarge);
+  EXPECT_FALSE(ReadWholeFile(short_file, 9, bytes, &tooLarge));
+  EXPECT_TRUE(tooLarge);
+  EXPECT_FALSE(ReadWholeFile(dir.path + "/missing", 9, bytes, &tooLarge));
+  EXPECT_FALSE(tooLarge);
   // A small file takes little memory under a large bound.
   ASSERT_TRUE(ReadFileBounded(short_file, size_t(1) << 30, bytes));
   EXPECT_EQ(bytes.size(), 10u);
