@@ -63,12 +63,12 @@ SReportsScreen::SReportsScreen() {
 
 void SReportsScreen::Start() {
   SScreen::Start();
-  background = ReplaceSprite(background, "reports--budget", 0, 0);
-  rangeMark_ = ReplaceSprite(rangeMark_, "upper-check", Layout::kRangeMarkX[0], Layout::kRangeMarkY);
+  sprites.Add("reports--budget", 0, 0);
+  sprites.Add("upper-check", Layout::kRangeMarkX[0], Layout::kRangeMarkY);
   for (int k = 0; k < kSeries; ++k) {
     const int x = k / 3 == 0 ? 170 : k / 3 == 1 ? 324 : 477;
     const int y = k % 3 == 0 ? 428 : k % 3 == 1 ? 453 : 478;
-    checkMarks_[k] = ReplaceSprite(checkMarks_[k], "lower-check", x, y);
+    sprites.Add("lower-check", x, y);
   }
   budget_ = ComputeBudgetColumns(GetGame()->financeRecords, WeekEndsFolded());
   BuildGraphs();
@@ -151,29 +151,29 @@ void SReportsScreen::DrawGraphs() {
   for (int r = 0; r < 3; ++r) {
     if (!WasRectClicked(0, &Layout::kRangeButtons[r], false, kSfxSwitch)) continue;
     range_ = Layout::kRanges[r];
-    if (rangeMark_) rangeMark_->x = Layout::kRangeMarkX[r];
+    if (SSprite* mark = sprites.At(kRangeMark)) mark->x = Layout::kRangeMarkX[r];
     BuildGraphs();
   }
   for (int k = 0; k < kSeries; ++k) {
     const SRect boxRect = Layout::SeriesBox(k);
     if (WasRectClicked(0, &boxRect, false, kSfxSwitch)) ToggleSeries(!selected_[k], k);
-    if (selected_[k] && checkMarks_[k]) checkMarks_[k]->Draw();
+    if (selected_[k]) sprites.Draw(kFirstCheck + k);
   }
   for (int k = 0; k < kSeries; ++k)
     if (selected_[k] && pointsToDraw_ > 1) DrawPolyline(points_[k], pointsToDraw_, kFirstSeriesColour + k, 1);
-  if (rangeMark_) rangeMark_->Draw();
+  sprites.Draw(kRangeMark);
 }
 
 void SReportsScreen::ShowPage(int page) {
   page_ = page;
   screenId = page == kGraphsPage ? 12 : 11;
-  background = ReplaceSprite(background, page == kGraphsPage ? "reports--graphs" : "reports--budget", 0, 0);
+  sprites.Replace(kPage, page == kGraphsPage ? "reports--graphs" : "reports--budget", 0, 0);
 }
 
 void SReportsScreen::Run(double dt) {
   SScreen::Run(dt);
   if (leaving || HasEnded()) return;
-  if (background) background->Draw();
+  sprites.Draw(kPage);
   DrawHudRollovers();
   DrawHudStatus();
   if (page_ == kBudgetPage) DrawBudget();
@@ -193,8 +193,6 @@ void SReportsScreen::Run(double dt) {
 }
 
 void SReportsScreen::End() {
-  FreeSprite(rangeMark_);
-  for (SSprite*& mark : checkMarks_) FreeSprite(mark);
   sprites.ReleaseAll();
   SScreen::End();
 }

@@ -41,7 +41,7 @@ bool ExportIssueForPlayer(const char* paperName, const SIssue& issue) {
 }
 
 SArchiveScreen::SArchiveScreen() {
-  screenId = 8;
+  screenId = kScreenArchive;
   for (int j = 0; j < kEntriesPerPage; ++j) {
     viewPaperRects[j] = Layout::ViewPaper(j);
     saveHtmlRects[j] = Layout::SaveHtml(j);
@@ -123,7 +123,7 @@ void SArchiveScreen::DrawIssueEntries() {
 }
 
 void SArchiveScreen::HandleHtmlSavedDialog() {
-  if (SExportNotice::Run(sprites, kNotice, lastExportWritten, htmlNoticeOpen)) ReportTutorialAction(4, 8, 22);
+  if (SExportNotice::Run(sprites, kNotice, lastExportWritten, htmlNoticeOpen)) ReportTutorialAction(tutorial_actions::kCloseHtmlNotice);
 }
 
 void SArchiveScreen::End() {

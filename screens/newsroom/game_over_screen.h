@@ -22,11 +22,11 @@ class SGameOverScreen : public SScreen {
     static constexpr SRect kUntrueStories{555, 254, 641, 267};
     static constexpr SRect kRandom1{555, 268, 641, 295};
     static constexpr SRect kQuality{555, 296, 641, 309};
-    static constexpr SRect kPapersSold{555, 310, 641, 324};
+    static constexpr SRect kPapersSold{555, 310, 641, 326};
     static constexpr SRect kSubscribers{555, 325, 641, 338};
     static constexpr SRect kRandom2{555, 339, 641, 353};
     static constexpr SRect kRandom3{555, 354, 641, 381};
-    static constexpr SRect kRevenue{530, 382, 641, 395};
+    static constexpr SRect kRevenue{530, 382, 641, 398};
     static constexpr SRect kSpending{530, 396, 641, 424};
     static constexpr SRect kRandom4{555, 425, 641, 438};
     static constexpr SRect kRandom5{555, 439, 641, 466};

@@ -49,7 +49,7 @@ constexpr uint32_t kCentred = DT_CENTER;
 
 
 void DrawFigure(int value, const SRect& rect) {
-  DrawIntInRect(value, rect, kCentred, 0, 1, 0, kTransparentBackground);
+  DrawIntFitted(value, rect, kCentred, 1, 2, 0, kTransparentBackground);
 }
 
 }  // namespace
@@ -105,7 +105,6 @@ void SInvestigationScreen::Start() {
   resetRollover = CreateSprite(kResetButton.roll, kResetButton.rollX, kResetButton.rollY);
   discardRollover = CreateSprite(kDiscardButton.roll, kDiscardButton.rollX, kDiscardButton.rollY);
   detailsRollover = CreateSprite(kDetailsButton.roll, kDetailsButton.rollX, kDetailsButton.rollY);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
   background = ReplaceSprite(background, "investigation screen", 0, 0);
   photographerTabPicture = CreateSprite("photographer tab", 19, 36);
   selectionMarker = CreateSprite("selected lead overlay", 412, 65);
@@ -323,8 +322,7 @@ void SInvestigationScreen::Run(double dt) {
   DrawHudStatus();
   HandleHudInput();
 
-  if (discardBoxOpen) HandleDiscardLeadDialog();
-  if (reassignBoxOpen) HandleConfirmReassignDialog();
+  if (box.IsOpen(kDiscardBox) || box.IsOpen(kReassignBox)) RunBox();
   if (hud.endTurnBoxOpen) HandleEndTurnDialog();
   if (hud.unassignedBoxOpen) HandleUnassignedDialog();
   if (leaving && !HasEnded()) End();
@@ -517,7 +515,7 @@ void SInvestigationScreen::RunLeadRows() {
 
     if (!leaving && WasRectClicked(0, &kDiscardButton.rect, false, kDiscardButton.sound) && selectedLead) {
       if (GetOptions()->switches[kSwitchDiscardLead] == 1)
-        OpenBox(discardBoxOpen, RV_BITMAP("db discard lead"));
+        OpenBox(kDiscardBox);
       else
         DiscardLead();
     }

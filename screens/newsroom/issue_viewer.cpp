@@ -83,7 +83,9 @@ void SIssueViewScreen::DrawStory(const SLead* story, const SRect& headline, cons
 void SIssueViewScreen::DrawPage(uint32_t p) {
   if (masthead_) masthead_->Draw();
   const SCompany* shown = ShownCompany();
-  if (shown) DrawTextInRect(shown->name, DrawRectOf(Layout::kPaperNameRect), DT_LEFT, 1, 0, kTransparentBackground);
+  if (shown)
+    DrawTextInRect(shown->name, DrawRectOf(Layout::kPaperNameRect),
+                   DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
   if (!issue) return;
   DrawIntInRect(static_cast<int>(issue->number), DrawRectOf(Layout::kIssueNumberRect), DT_LEFT, 0, 1, 0,
                 kTransparentBackground);
@@ -107,7 +109,7 @@ void SIssueViewScreen::End() {
   SScreen::End();
 }
 
-SArchiveIssueViewScreen::SArchiveIssueViewScreen(SIssue* shown) : SIssueViewScreen(shown, 30) {}
+SArchiveIssueViewScreen::SArchiveIssueViewScreen(SIssue* shown) : SIssueViewScreen(shown, kScreenArchiveIssueView) {}
 
 SCompany* SArchiveIssueViewScreen::ShownCompany() const { return GetGame()->player; }
 
@@ -131,7 +133,7 @@ void SArchiveIssueViewScreen::End() {
 }
 
 SNewsstandIssueViewScreen::SNewsstandIssueViewScreen(SIssue* shown, int index)
-    : SIssueViewScreen(shown, 31), competitorIndex(index) {}
+    : SIssueViewScreen(shown, kScreenNewsstandIssueView), competitorIndex(index) {}
 
 void SNewsstandIssueViewScreen::Start() {
   company = GetGame()->Company(competitorIndex);

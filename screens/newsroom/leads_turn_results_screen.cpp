@@ -81,7 +81,6 @@ void SLeadsTurnResultsScreen::Start() {
   background = ReplaceSprite(background, "Leads turn results", 0, 0);
   sprites.ReleaseAll();
   sprites.Add(kPictures);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
   PlaceSelectionFrame();
 
   show = gGameMode == kModeTutorial ? 1 : GetOptions()->switches[kSwitchLeadsTurnResults];
@@ -99,8 +98,6 @@ void SLeadsTurnResultsScreen::Start() {
 void SLeadsTurnResultsScreen::End() {
   if (HasEnded()) return;
   if (SCompany* player = Player()) ClearNewPhotoFlags(*player);
-  if (confirmationOpen) gModalCapture = 0;
-  confirmationOpen = 0;
   sprites.ReleaseAll();
   SScreen::End();
 }
@@ -192,13 +189,10 @@ void SLeadsTurnResultsScreen::RunDisposalBox() {
     lead->photographerAssigned = 0;
   }
   if (Clicked(Layout::kDiscardRect)) {
-    if (GetOptions()->switches[kSwitchDiscardPhoto] == 1) {
-      gModalCapture = 1;
-      confirmationOpen = 1;
-      box.boxSprite = ReplaceSprite(box.boxSprite, "db discard photo", 246, 196);
-    } else {
+    if (GetOptions()->switches[kSwitchDiscardPhoto] == 1)
+      box.OpenQuestion(0, RV_BITMAP("db discard photo"), kSwitchDiscardPhoto, WithSound(kQuestionBox, kSfxSwitch));
+    else
       DiscardSelectedPhoto();
-    }
   }
   sprites.Draw(kSelectionFrame);
 
@@ -210,7 +204,7 @@ void SLeadsTurnResultsScreen::RunDisposalBox() {
   }
   if (discardDue) sprites.Draw(kBoxOkGrey);
   if (fewerThanFive && gInputActive && IsMouseInRect(&Layout::kBoxOkRect, false)) sprites.Draw(kBoxOkRoll);
-  if (confirmationOpen) HandlePhotoDisposalDialog();
+  if (box.IsOpen()) HandlePhotoDisposalDialog();
 }
 
 void SLeadsTurnResultsScreen::DrawSelectedPhoto() {
@@ -234,8 +228,8 @@ void SLeadsTurnResultsScreen::DrawSelectedPhoto() {
   for (int i = 0; i < 5; ++i) {
     const int cap = i < 4 ? 10 : 100;
     const int64_t both = int64_t(std::min(leadOwn[i], cap)) + own5[i];
-    DrawIntInRect(own5[i], Layout::kPhotoFigureRects[i], kCentred, 0, 1, 0, kTransparentBackground);
-    DrawIntInRect(int(std::clamp<int64_t>(both, 0, cap)), Layout::kLeadFigureRects[i], kCentred, 0, 1, 0,
+    DrawIntFitted(own5[i], Layout::kPhotoFigureRects[i], kCentred, 1, 2, 0, kTransparentBackground);
+    DrawIntFitted(int(std::clamp<int64_t>(both, 0, cap)), Layout::kLeadFigureRects[i], kCentred, 1, 2, 0,
                   kTransparentBackground);
   }
 }
@@ -320,20 +314,8 @@ void SLeadsTurnResultsScreen::DiscardSelectedPhoto() {
 }
 
 void SLeadsTurnResultsScreen::HandlePhotoDisposalDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  if (Clicked(box.yesRect, true)) {
-    DiscardSelectedPhoto();
-    gModalCapture = 0;
-    confirmationOpen = 0;
-  } else if (Clicked(box.noRect, true)) {
-    gModalCapture = 0;
-    confirmationOpen = 0;
-  } else if (Clicked(box.dontAskRect, true)) {
-    SOptions* options = GetOptions();
-    options->switches[kSwitchDiscardPhoto] = options->switches[kSwitchDiscardPhoto] ? 0 : 1;
-    options->Save();
-  }
-  if (GetOptions()->switches[kSwitchDiscardPhoto] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
+  const SBoxAnswer answer = box.Run();
+  if (answer == SBoxAnswer::None) return;
+  box.Close();
+  if (answer == SBoxAnswer::Yes) DiscardSelectedPhoto();
 }

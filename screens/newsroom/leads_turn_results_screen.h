@@ -11,8 +11,8 @@ class SLead;
 
 class SLeadsTurnResultsScreen : public SScreen {
  public:
-  static constexpr int kListScreenId = 34;
-  static constexpr int kDisposalScreenId = 37;
+  static constexpr int kListScreenId = kScreenLeadsTurnResults;
+  static constexpr int kDisposalScreenId = kScreenPhotoDisposal;
   static constexpr int kRowsPerPage = 9;
   // The box shows and offers the first five photos of a lead.
   static constexpr int kStripPhotos = 5;
@@ -64,10 +64,11 @@ class SLeadsTurnResultsScreen : public SScreen {
   uint32_t currentPage = 0;
   uint8_t show = 0;
   int disposalBoxOpen = 0;
+  // The confirmation of throwing the selected photo away is up.
+  bool ConfirmationOpen() const { return box.IsOpen(); }
   SLead* disposalLead = nullptr;  // borrowed from the player's list, checked against it every frame
   int selectedPhotoIndex = 0;     // the photo is looked up by index, never kept by pointer
   uint8_t discardDue = 0;
-  uint8_t confirmationOpen = 0;
 
  private:
   void GoOn();

@@ -50,8 +50,10 @@ const char* MediumMasthead(const SCompany* paper) {
   return gMastheadMediumNames[paper ? std::clamp(paper->identity, 0, kIdentityCount - 1) : 0];
 }
 
+// The figure's cell is shorter than the font's: its commas' tails reach two pixels below it.
 void DrawWhite(const std::string& text, const SRect& rect) {
-  DrawTextInRect(text.c_str(), rect, kRight, 1, kTextWhite, kTransparentBackground);
+  DrawTextInRect(text.c_str(), SRect{rect.left, rect.top, rect.right, rect.bottom + 2}, kRight, 1, kTextWhite,
+                 kTransparentBackground);
 }
 
 std::string Price(float price) {

@@ -45,7 +45,7 @@ void DrawIf(SSprite* sprite) {
 }  // namespace
 
 SOfficeScreen::SOfficeScreen() {
-  screenId = 0;
+  screenId = kScreenOffice;
   box.yesRect = Layout::kEventNoRect;
   box.noRect = Layout::kEventYesRect;
   SGame* game = GetGame();
@@ -214,7 +214,7 @@ void SOfficeScreen::HandleEventDialog() {
   if (game->publishingDue || game->weekEnded) {
     DrawIf(eventBoxSprite);
     const std::string text(game->randomEvent.text, strnlen(game->randomEvent.text, kRandomEventTextSize));
-    DrawTextInRect(text.c_str(), eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+    DrawTextFitted(text.c_str(), eventTextRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
     if (WasRectClicked(0, &Layout::kEventOkRect, false, kSfxSwitch)) game->eventPending = 0;
     if (Hovered(Layout::kEventOkRect)) DrawIf(okRollSprite);
     return;
@@ -233,14 +233,14 @@ void SOfficeScreen::HandleEventDialog() {
     }
     if (Hovered(Layout::kEventYesRect)) DrawIf(yesRollSprite);
     if (Hovered(Layout::kEventNoRect)) DrawIf(noRollSprite);
-    DrawTextInRect(text, eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+    DrawTextFitted(text, eventTextRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
     return;
   }
   DrawIf(eventBoxSprite);
   ResolveRiskEvent(int(gRiskEventState) - 1);
   DrawRiskPicture();
   FormatRiskEventText(text, sizeof text);
-  DrawTextInRect(text, eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+  DrawTextFitted(text, eventTextRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
   if (WasRectClicked(0, &Layout::kEventOkRect, false, kSfxSwitch)) {
     game->eventPending = 0;
     gRiskEventState = 0;

@@ -119,10 +119,8 @@ void SPublishTurnResultsScreen::DrawNewCases() {
     if (!lawsuit) continue;
     DrawTextInRect(lawsuit->headline.c_str(), L::CaseHeadline(row), DT_SINGLELINE | DT_WORD_ELLIPSIS, 1, 0,
                    kTransparentBackground);
-    // The settlement cell is narrow: its amount ends at the cell's right edge and may reach left of it,
-    // where the panel leaves room after its caption.
-    DrawTextInRect(FormatInt(lawsuit->baseSettlement, 0).c_str(), L::CaseSettlement(row), DT_RIGHT | DT_NOCLIP, 1,
-                   0, kTransparentBackground);
+    DrawTextInRect(FormatInt(lawsuit->baseSettlement, 0).c_str(), L::CaseSettlement(row), DT_RIGHT, 1, 0,
+                   kTransparentBackground);
     DrawTextInRect(FormatInt(lawsuit->askedSettlement, 0).c_str(), L::CaseDemand(row), DT_RIGHT, 1, 0,
                    kTransparentBackground);
   }

@@ -11,7 +11,7 @@ class SLawsuit;
 
 class SPublishTurnResultsScreen : public SScreen {
  public:
-  static constexpr int kScreenId = 35;
+  static constexpr int kScreenId = kScreenPublishingResults;
   static constexpr int kRowsPerPage = 4;
 
   struct Layout {
@@ -21,7 +21,8 @@ class SPublishTurnResultsScreen : public SScreen {
     static constexpr SRect kVerdictCaption{428, 241, 517, 262};
     static constexpr SRect kVerdictForward{518, 239, 539, 260};
     static constexpr SRect CaseHeadline(int k) { return {407, 299 + 55 * k, 735, 315 + 55 * k}; }
-    static constexpr SRect CaseSettlement(int k) { return {496, 328 + 55 * k, 526, 344 + 55 * k}; }
+    // The cell reaches left into the room the panel leaves after its caption.
+    static constexpr SRect CaseSettlement(int k) { return {470, 328 + 55 * k, 526, 344 + 55 * k}; }
     static constexpr SRect CaseDemand(int k) { return {660, 328 + 55 * k, 735, 344 + 55 * k}; }
     static constexpr SRect kCaseBack{406, 515, 427, 536};
     static constexpr SRect kCaseCaption{428, 517, 517, 538};

@@ -10,46 +10,38 @@
 #include "model/company.h"
 #include "model/game.h"
 #include "model/tutorial.h"
+#include "screens/newsroom/texts.h"
 
 uint8_t gOfficeShown = 0;
 uint8_t gCheatDialogOpen = 0;
 
 namespace {
-constexpr int kGameModeTutorial = 3;
-constexpr int kWeekdaysPerWeek = 6;
-
-bool InTutorial() { return gGameMode == kGameModeTutorial; }
+bool InTutorial() { return gGameMode == kModeTutorial; }
 
 constexpr const char* kWeekdayNames[5] = {RV_BITMAP("monday"), RV_BITMAP("tuesday"), RV_BITMAP("wednesday"),
                                           RV_BITMAP("thursday"), RV_BITMAP("friday")};
 }  // namespace
 
 const SHudLayout::Row SHudLayout::kButtons[kHudButtonCount] = {
-    {{7, 520, 63, 569}, " Options ", RV_BITMAP("hud options button roll"), 2, 515, SDestination::InGameMenu},
+    {{7, 520, 63, 569}, hud_texts::kOptions, RV_BITMAP("hud options button roll"), 2, 515, SDestination::InGameMenu},
     {{302, 520, 497, 543}, nullptr, RV_BITMAP("hud next button roll"), 286, 515, SDestination::LeadsTurnResults},
-    {{736, 520, 792, 569}, " Objectives ", RV_BITMAP("hud objectives button roll"), 730, 515,
+    {{736, 520, 792, 569}, hud_texts::kObjectives, RV_BITMAP("hud objectives button roll"), 730, 515,
      SDestination::Objectives},
-    {{146, 559, 178, 591}, " Archives ", RV_BITMAP("hud archive button roll"), 137, 557, SDestination::Archive},
-    {{181, 557, 213, 589}, " Investigation ", RV_BITMAP("hud investigate button roll"), 176, 554,
+    {{146, 559, 178, 591}, hud_texts::kArchives, RV_BITMAP("hud archive button roll"), 137, 557, SDestination::Archive},
+    {{181, 557, 213, 589}, hud_texts::kInvestigation, RV_BITMAP("hud investigate button roll"), 176, 554,
      SDestination::Investigation},
-    {{216, 556, 248, 588}, " Staff Management ", RV_BITMAP("hud staff button roll"), 209, 552, SDestination::Staff},
-    {{249, 552, 281, 584}, " Reports ", RV_BITMAP("hud reports button roll"), 245, 550, SDestination::Reports},
-    {{283, 551, 315, 583}, " Trophy Case ", RV_BITMAP("hud awards button roll"), 276, 548,
+    {{216, 556, 248, 588}, hud_texts::kStaff, RV_BITMAP("hud staff button roll"), 209, 552, SDestination::Staff},
+    {{249, 552, 281, 584}, hud_texts::kReports, RV_BITMAP("hud reports button roll"), 245, 550, SDestination::Reports},
+    {{283, 551, 315, 583}, hud_texts::kTrophyCase, RV_BITMAP("hud awards button roll"), 276, 548,
      SDestination::TrophyCase},
-    {{485, 551, 517, 583}, " Shopping ", RV_BITMAP("hud shop button roll"), 476, 550, SDestination::Shop},
-    {{518, 552, 550, 584}, " Expansion ", RV_BITMAP("hud build button roll"), 512, 550, SDestination::Expansion},
-    {{551, 555, 583, 587}, " Legal Defense ", RV_BITMAP("hud legal button roll"), 546, 552, SDestination::Legal},
-    {{586, 557, 618, 589}, " Public Relations ", RV_BITMAP("hud pr button roll"), 579, 552,
+    {{485, 551, 517, 583}, hud_texts::kShopping, RV_BITMAP("hud shop button roll"), 476, 550, SDestination::Shop},
+    {{518, 552, 550, 584}, hud_texts::kExpansion, RV_BITMAP("hud build button roll"), 512, 550, SDestination::Expansion},
+    {{551, 555, 583, 587}, hud_texts::kLegal, RV_BITMAP("hud legal button roll"), 546, 552, SDestination::Legal},
+    {{586, 557, 618, 589}, hud_texts::kPublicRelations, RV_BITMAP("hud pr button roll"), 579, 552,
      SDestination::PublicRelations},
-    {{620, 559, 652, 591}, " Freelance Reporter ", RV_BITMAP("hud freelance button roll"), 614, 557,
+    {{620, 559, 652, 591}, hud_texts::kFreelance, RV_BITMAP("hud freelance button roll"), 614, 557,
      SDestination::Freelance},
 };
-
-void SConfirmBox::Release() {
-  FreeSprite(boxSprite);
-  FreeSprite(boxSprite2);
-  FreeSprite(checkSprite);
-}
 
 void SHudBar::Load() {
   Release();
@@ -108,6 +100,8 @@ void SScreen::Run(double dt) {
 }
 
 void SScreen::End() {
+  // A screen that ends with its box open gives the capture back.
+  box.Close();
   ReleaseBase();
   SNode::End();
 }
@@ -186,13 +180,13 @@ void SScreen::DrawHudStatus() {
   SCompany* player = game->player;
   constexpr uint32_t kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   if (player) DrawFloatInRect(player->money, SHudLayout::kMoneyRect, kCentred, 0, 3, kTextWhite, kTransparentBackground);
-  const uint32_t weekday = game->turn % kWeekdaysPerWeek;
+  const uint32_t weekday = Weekday(game->turn);
   if (weekday < 5 && hud.weekdaySprites[weekday]) hud.weekdaySprites[weekday]->Draw();
   if (player) {
-    DrawIntInRect(player->fame, SHudLayout::kFameValueRect, kCentred, 0, 0, 0, kTransparentBackground);
-    DrawIntInRect(player->perception, SHudLayout::kPerceptionValueRect, kCentred, 0, 0, 0, kTransparentBackground);
+    DrawIntFitted(player->fame, SHudLayout::kFameValueRect, kCentred, 0, 1, 0, kTransparentBackground);
+    DrawIntFitted(player->perception, SHudLayout::kPerceptionValueRect, kCentred, 0, 1, 0, kTransparentBackground);
   }
-  DrawFloatInRect(static_cast<float>(game->turn / kWeekdaysPerWeek + 1), SHudLayout::kWeekRect, kCentred, 0, 3,
+  DrawFloatInRect(static_cast<float>(game->turn / kTurnsPerWeek + 1), SHudLayout::kWeekRect, kCentred, 0, 3,
                   kTextWhite, kTransparentBackground);
 }
 
@@ -219,8 +213,8 @@ void SScreen::RunHudBar(bool idleQuestionInTutorials) {
                                                  kHudExpansion, kHudLegal,      kHudPublicRelations, kHudFreelance};
   for (SHudButton button : kTooltipOrder)
     ShowTooltip(SHudLayout::kButtons[button].rect, 0, SHudLayout::kButtons[button].tooltip);
-  ShowTooltip(SHudLayout::kFameRect, 0, " Fame ");
-  ShowTooltip(SHudLayout::kPerceptionRect, 0, " Public Perception ");
+  ShowTooltip(SHudLayout::kFameRect, 0, hud_texts::kFame);
+  ShowTooltip(SHudLayout::kPerceptionRect, 0, hud_texts::kPerception);
 
   for (int i = 0; i < kHudButtonCount; ++i) {
     const SHudLayout::Row& row = SHudLayout::kButtons[i];

@@ -58,22 +58,6 @@ struct SHudLayout {
   static constexpr int kTutorialButtonY = 515;
 };
 
-// The confirmation box a screen shows: its pictures and the rectangles of its buttons.
-struct SConfirmBox {
-  static constexpr SRect kYesRect{393, 269, 465, 287};
-  static constexpr SRect kNoRect{466, 269, 542, 287};
-  static constexpr SRect kDontAskRect{268, 272, 278, 282};
-
-  SSprite* boxSprite = nullptr;
-  SSprite* boxSprite2 = nullptr;
-  SSprite* checkSprite = nullptr;
-  SRect yesRect = kYesRect;
-  SRect noRect = kNoRect;
-  SRect dontAskRect = kDontAskRect;
-
-  void Release();
-};
-
 // The HUD bar's pictures and the end-of-turn boxes' state.
 struct SHudBar {
   SSprite* rollovers[15] = {};  // by SHudButton

@@ -18,12 +18,6 @@
 
 namespace {
 
-constexpr int kStepTypedWords = 4;
-constexpr int kFlagTypedWord = 23;
-constexpr int kStepListPick = 5;
-constexpr int kFlagListPick = 25;
-constexpr int kStepRandomRoll = 6;
-constexpr int kFlagRandomRoll = 26;
 constexpr int kCandidateDrawBudget = 30;
 
 // A word of the file or of a save is shown as it stands, at most its 63 characters.
@@ -129,7 +123,7 @@ void SLeadDetailsBase::RunWordGameView() {
     DrawBlankCategories();
     RunWordRows();
     if (WasRectClicked(0, &Layout::kRandomRoll, false, kSfxSwitch)) {
-      ReportTutorial(kStepRandomRoll, kFlagRandomRoll, false);
+      ReportTutorial(tutorial_actions::kRandomStory, false);
       lead->storyText.FillRandomly();
       ChangedLead();
     }
@@ -171,7 +165,7 @@ void SLeadDetailsBase::CommitTypedWord(int row) {
   if (row >= 0 && row < WordRows()) StoreWord(lead->storyText.chosenWords[row], entry ? entry->text : "");
   typingWord = 0;
   EndEntry();
-  ReportTutorial(kStepTypedWords, kFlagTypedWord, true);
+  ReportTutorial(tutorial_actions::kTypeStoryWord, true);
 }
 
 void SLeadDetailsBase::RunTypingMode(int row) {
@@ -237,7 +231,7 @@ void SLeadDetailsBase::RunWordList(int row) {
     blank.wordLength = static_cast<int32_t>(strnlen(blank.word, kWordSize - 1));
     wordListOpen = 0;
     EndEntry();
-    ReportTutorial(kStepListPick, kFlagListPick, false);
+    ReportTutorial(tutorial_actions::kPickListWord, false);
     return;
   }
   const SRect toggle = Layout::ListToggle(row);
