@@ -22,6 +22,7 @@
 #include "model/word_file.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
+#include "platform/core/memory_load.h"
 #include "platform/core/user_dirs.h"
 
 namespace {
@@ -89,11 +90,16 @@ bool LoadFromFile(const std::string& path) {
 
 // Save, read back and save again: the two bodies must be the same bytes.
 bool RoundTrip(SGame& game, size_t* size) {
+  // A body grows little from one round trip to the next: the last one's size, with room to spare.
+  static size_t lastSize = 0;
   SSaveWriter first;
+  first.Reserve(lastSize + lastSize / 8);
   WriteSavedGame(game, first);
+  lastSize = first.Size();
   SSaveReader reader(first.Data());
   if (!ReadSavedGame(reader)) return false;
   SSaveWriter second;
+  second.Reserve(first.Size());
   WriteSavedGame(*gGame, second);
   if (size) *size = first.Size();
   if (first.Data() != second.Data()) {
@@ -205,7 +211,9 @@ int main(int argc, char** argv) {
       }
       if (roundTripEvery > 0 && (week + 1) % roundTripEvery == 0) {
         size_t size = 0;
-        if (!RoundTrip(*gGame, &size)) {
+        const bool same = RoundTrip(*gGame, &size);
+        ReturnFreeMemory();  // as the game does after a save or a load
+        if (!same) {
           std::fprintf(stderr, "rv_sim: mode %d.%d week %u: the saved game does not read back the same\n", run.mode,
                        run.variant, f.week);
           ++failures;
