@@ -48,13 +48,20 @@ inline bool Make(Kind kind, const std::string& path) {
     case Kind::kFolder: return ::mkdir(path.c_str(), 0755) == 0;
     case Kind::kDeviceLink: return ::symlink("/dev/zero", path.c_str()) == 0;
     case Kind::kSocket: {
+      // Bound by its name inside its folder, so that a long temporary folder does not exceed the
+      // address's room.
+      const std::filesystem::path target(path);
+      const std::string name = target.filename().string();
       sockaddr_un address{};
-      if (path.size() >= sizeof address.sun_path) return false;
+      if (name.size() >= sizeof address.sun_path) return false;
       address.sun_family = AF_UNIX;
-      std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+      std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
       if (fd < 0) return false;
-      const bool made = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+      const std::filesystem::path before = std::filesystem::current_path(ec);
+      std::filesystem::current_path(target.parent_path(), ec);
+      const bool made = !ec && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+      if (!before.empty()) std::filesystem::current_path(before, ec);
       ::close(fd);  // the socket file stays
       return made;
     }
