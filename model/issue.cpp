@@ -318,16 +318,13 @@ bool SIssue::Unpack() {
   for (SLead* story : read) {
     if (!story) continue;
     for (const SPhotoPtr& photo : story->photos) {
+      char names[kPhotoLayers][kPhotoLayerNameSize];
+      int32_t lengths[kPhotoLayers];
       for (int layer = 0; layer < kPhotoLayers; ++layer) {
-        const int32_t length = layers.S32();
-        char name[kPhotoLayerNameSize];
-        layers.Bytes(name, sizeof name);
-        if (!layers.Ok()) break;
-        name[kPhotoLayerNameSize - 1] = 0;
-        photo->layerLength[layer] = std::clamp(length, 0, kPhotoLayerNameSize - 1);
-        std::memcpy(photo->layerName[layer], name, sizeof name);
+        lengths[layer] = layers.S32();
+        layers.Bytes(names[layer], kPhotoLayerNameSize);
       }
-      if (layers.Ok()) photo->MakeSprites();
+      if (layers.Ok()) photo->RestoreLayers(names, lengths);
     }
   }
   std::copy(std::begin(read), std::end(read), stories);

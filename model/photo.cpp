@@ -1,6 +1,7 @@
 // Photo composition from a story's picture words, the built-in picture tables, and the layer sprites.
 #include "model/photo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -167,7 +168,12 @@ void SPhoto::Compose(SStoryText& storyText) {
   }
 }
 
-void SPhoto::MakeSprites() {
+void SPhoto::RestoreLayers(const char names[kPhotoLayers][kPhotoLayerNameSize], const int32_t lengths[kPhotoLayers]) {
+  for (int i = 0; i < kPhotoLayers; ++i) {
+    std::memcpy(layerName[i], names[i], kPhotoLayerNameSize);
+    layerName[i][kPhotoLayerNameSize - 1] = 0;
+    layerLength[i] = std::clamp<int32_t>(lengths[i], 0, kPhotoLayerNameSize - 1);
+  }
   ReleaseSprites();
   if (layerLength[0] == 0) SetLayer(layerName[0], &layerLength[0], "generic2");
   smallSprites[0] = LayerSprite(layerName[0], "sm");
