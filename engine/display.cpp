@@ -3,6 +3,7 @@
 
 #include "engine/bitmap_manager.h"
 #include "engine/input.h"
+#include "engine/spill_record.h"
 #include "engine/text.h"
 #include "platform/core/display_device.h"
 #include "platform/core/input_device.h"
@@ -40,6 +41,7 @@ void ReleaseBackBufferDC() {
 
 void PresentFrame() {
   ReleaseBackBufferDC();
+  NoteFrameShown();
   SDisplayDevice* device = Device();
   if (!device || !gPrimarySurface) return;
   SFlipResult result;
@@ -64,6 +66,7 @@ void ClearScreen(int backOnly) {
   ReleaseBackBufferDC();
   if (!backOnly && gPrimarySurface) gPrimarySurface->Fill(0);
   if (gBackBuffer) gBackBuffer->Fill(0);
+  NoteFrameShown();
 }
 
 SSurface* CreateOffscreenSurface(int width, int height) {
@@ -77,6 +80,7 @@ void ReleaseSurface(SSurface* surface) { delete surface; }
 void BlitToBackBuffer(int x, int y, SSurface* surface, const SRect& sourceRect, bool keyed) {
   ReleaseBackBufferDC();
   if (!surface || !gBackBuffer) return;
+  NoteAreaCovered(SRect{x, y, x + sourceRect.Width(), y + sourceRect.Height()});
   gBackBuffer->BltFast(x, y, *surface, sourceRect, keyed);
 }
 

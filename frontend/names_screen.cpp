@@ -123,7 +123,8 @@ void SNamesScreen::Run(double dt) {
   sprites.Draw(kMasthead);
   char counter[32];
   std::snprintf(counter, sizeof counter, names_texts::kImageCounter, identity_ + 1, kIdentityCount);
-  DrawTextInRect(counter, Layout::kCounter, DT_CENTER, 1, 0, kTransparentBackground);
+  // Between the arrows the two-digit counts fit only in the smaller face.
+  DrawTextFitted(counter, Layout::kCounter, DT_CENTER, 1, 2, 0, kTransparentBackground);
   if (Name()[0] != '\0') {
     DrawButtonRollover(kOk, sprites.At(kOkRoll));
   } else {

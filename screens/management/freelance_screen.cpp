@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/options.h"
@@ -31,8 +32,6 @@ constexpr SSpriteRow kPictures[] = {
     {"purchased stamp", 327, 216},
     {"purchased stamp", 327, 269},
     {"purchased stamp", 327, 322},
-    {"db yes button roll", 391, 267},
-    {"db no button roll", 464, 267},
 };
 // The buy button of each row; the register rings only for an offer that can be bought.
 constexpr SButton kBuyButtons[SFreelanceScreen::kRows] = {
@@ -49,23 +48,25 @@ int WholeDollars(float value) { return std::isfinite(value) ? int(std::clamp(dou
 }  // namespace
 
 SFreelanceScreen::SFreelanceScreen() {
-  screenId = 13;
+  screenId = kScreenId;
   closeRect = Layout::kCloseBox;
 }
 
 void SFreelanceScreen::Start() {
   SScreen::Start();
-  boxOpen_ = 0;
   selectedOffer_ = nullptr;
   sprites.Add(kPictures);
   AddButtonRollovers(sprites, kBuyButtons);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
+}
+
+SLead* SFreelanceScreen::SelectedOffer() const {
+  const std::vector<SLead*>& offers = GetGame()->freelanceLeads;
+  return std::find(offers.begin(), offers.end(), selectedOffer_) != offers.end() ? selectedOffer_ : nullptr;
 }
 
 void SFreelanceScreen::BuyLead() {
-  // The model checks that the offer is still in the list and not bought.
-  if (selectedOffer_) ::BuyLead(*GetGame(), selectedOffer_);
+  // The model checks again that the offer is not bought and affordable.
+  if (SLead* offer = SelectedOffer()) ::BuyLead(*GetGame(), offer);
 }
 
 void SFreelanceScreen::Run(double dt) {
@@ -86,7 +87,7 @@ void SFreelanceScreen::Run(double dt) {
     End();
     return;
   }
-  if (boxOpen_) HandleConfirmPurchaseDialog();
+  if (box.IsOpen(kPurchaseBox)) HandleConfirmPurchaseDialog();
   if (hud.endTurnBoxOpen) HandleEndTurnDialog();
   if (hud.unassignedBoxOpen) HandleUnassignedDialog();
   if (leaving && !HasEnded()) End();
@@ -115,17 +116,15 @@ void SFreelanceScreen::DrawOffers() {
 void SFreelanceScreen::RunBuyButtons() {
   SGame* game = GetGame();
   const int rows = RowsShown(*game);
-  const float money = game->player ? game->player->money : 0.0f;
   for (int i = 0; i < kRows; ++i) {
     SLead* offer = i < rows ? game->freelanceLeads[size_t(i)] : nullptr;
     // A bought offer shows no rollover; a row without an offer has no button.
     if (offer && RunButton(kBuyButtons[i], offer->purchased ? nullptr : sprites.At(kFirstBuyRoll + i))) {
       selectedOffer_ = offer;
-      if (offer->price <= money && !offer->purchased) {
+      if (Succeeded(CanBuyLead(*game, offer))) {
         PlaySoundEffect(kSfxRegister);
         if (GetOptions()->switches[kSwitchConfirmPurchase] == 1) {
-          boxOpen_ = 1;
-          gModalCapture = 1;
+          box.OpenQuestion(kPurchaseBox, RV_BITMAP("db confirm purchase"), kSwitchConfirmPurchase);
         } else {
           BuyLead();
         }
@@ -136,23 +135,10 @@ void SFreelanceScreen::RunBuyButtons() {
 }
 
 void SFreelanceScreen::HandleConfirmPurchaseDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  SOptions* options = GetOptions();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    BuyLead();
-    gModalCapture = 0;
-    boxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    boxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    options->switches[kSwitchConfirmPurchase] = options->switches[kSwitchConfirmPurchase] ? 0 : 1;
-    options->Save();
-  }
-  if (!boxOpen_) return;
-  if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (IsMouseInRect(&box.yesRect, true)) sprites.Draw(kYesRoll);
-  if (IsMouseInRect(&box.noRect, true)) sprites.Draw(kNoRoll);
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) BuyLead();
+  if (answer != SBoxAnswer::None) box.Close();
 }
 
 void SFreelanceScreen::End() {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/input.h"
+#include "engine/text.h"
 #include "engine/sound_names.h"
 #include "engine/sprite.h"
 #include "model/game.h"
@@ -23,9 +25,18 @@ constexpr uint32_t kRight = DT_RIGHT | DT_SINGLELINE;
 float AsMoney(double value) { return float(std::clamp(std::isfinite(value) ? value : 0.0, -1e15, 1e15)); }
 int AsCount(double value) { return int(std::clamp(std::isfinite(value) ? value : 0.0, -2147483648.0, 2147483647.0)); }
 
+// An amount too wide for its cell takes the smaller face, and past a million the smaller face without cents.
 void Money(double value, int column, int row) {
-  DrawMoneyInRect(AsMoney(value), DrawRectOf(SReportsScreen::Layout::BudgetCell(column, row)), kRight, 1, 0,
-                  kTransparentBackground);
+  const SRect cell = DrawRectOf(SReportsScreen::Layout::BudgetCell(column, row));
+  const float amount = AsMoney(value);
+  std::string text = FormatMoney(amount);
+  int font = 1;
+  if (!TextFitsWidth(text.c_str(), cell.Width() - 2, font)) {
+    font = 2;
+    if (!TextFitsWidth(text.c_str(), cell.Width() - 2, font)) text = "$" + FormatFloat(amount, 0);
+  }
+  // The smaller face sits on the row's baseline: at the cell's foot.
+  DrawTextInRect(text.c_str(), cell, font == 1 ? kRight : kRight | DT_BOTTOM, font, 0, kTransparentBackground);
 }
 void Count(double value, int column, int row) {
   DrawIntInRect(AsCount(value), DrawRectOf(SReportsScreen::Layout::BudgetCell(column, row)), kRight, 0, 1, 0,
@@ -56,7 +67,7 @@ SPoint SReportsScreen::MapGraphPoint(double value, double min, double max, int w
 }
 
 SReportsScreen::SReportsScreen() {
-  screenId = 11;
+  screenId = kScreenReportsBudget;
   page_ = kBudgetPage;
   range_ = 10;
 }
@@ -145,7 +156,8 @@ void SReportsScreen::DrawGraphs() {
     const int series = slots_[slot];
     if (series < 0) continue;
     for (int i = 0; i < 11; ++i)
-      DrawTextInRect(reports_texts::kSeriesLabels[series][i], DrawRectOf(Layout::YAxisLabel(slot, i)), kRight, 1,
+      // In the smaller face the three columns of labels, set a half row apart, keep clear of each other.
+      DrawTextInRect(reports_texts::kSeriesLabels[series][i], DrawRectOf(Layout::YAxisLabel(slot, i)), kRight, 2,
                      kFirstSeriesColour + series, kTransparentBackground);
   }
   for (int r = 0; r < 3; ++r) {
@@ -166,7 +178,7 @@ void SReportsScreen::DrawGraphs() {
 
 void SReportsScreen::ShowPage(int page) {
   page_ = page;
-  screenId = page == kGraphsPage ? 12 : 11;
+  screenId = page == kGraphsPage ? kScreenReportsGraphs : kScreenReportsBudget;
   sprites.Replace(kPage, page == kGraphsPage ? "reports--graphs" : "reports--budget", 0, 0);
 }
 

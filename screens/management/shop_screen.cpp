@@ -59,8 +59,6 @@ constexpr SRoomItem kRoom[15] = {
 constexpr SSpriteRow kPictures[] = {
     {"Shopping", 0, 0},
     {"grey buy button", 144, 177},
-    {"db yes button roll", 391, 267},
-    {"db no button roll", 464, 267},
 };
 constexpr SButton kBuyButton{SShopScreen::Layout::kBuyButton, "shop buy button roll", 142, 175, nullptr};
 
@@ -72,7 +70,7 @@ SCompany* Player() { return GetGame()->player; }
 }  // namespace
 
 SShopScreen::SShopScreen() {
-  screenId = 19;
+  screenId = kScreenShop;
   selectedIndex_ = 0;
   itemDescribed_ = false;
 }
@@ -111,8 +109,6 @@ void SShopScreen::Start() {
   for (int i = 0; i < kItems; ++i) sprites.Add(kRoom[i].picture, Layout::kItemAreas[i].left, Layout::kItemAreas[i].top);
   for (int i = 0; i < kItems; ++i) sprites.Add(kRoom[i].overlay, Layout::kItemAreas[i].left, Layout::kItemAreas[i].top);
   AddButtonRollovers(sprites, &kBuyButton, 1);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
   ReplaceLargePicture(true);
 }
 
@@ -145,7 +141,7 @@ void SShopScreen::Run(double dt) {
   }
   DrawHudRollovers();
   DrawHudStatus();
-  if (purchaseBoxOpen_) HandleConfirmPurchaseDialog();
+  if (box.IsOpen(kPurchaseBox)) HandleConfirmPurchaseDialog();
   if (hud.endTurnBoxOpen) HandleEndTurnDialog();
   if (hud.unassignedBoxOpen) HandleUnassignedDialog();
   HandleHudInput();
@@ -168,8 +164,7 @@ void SShopScreen::RunClicks() {
     } else if (k == kClickBuy) {
       if (CanBuyItem()) {
         if (GetOptions()->switches[kSwitchConfirmPurchase] == 1) {
-          purchaseBoxOpen_ = 1;
-          gModalCapture = 1;
+          box.OpenQuestion(kPurchaseBox, RV_BITMAP("db confirm purchase"), kSwitchConfirmPurchase);
         } else {
           BuyItem();
         }
@@ -178,7 +173,7 @@ void SShopScreen::RunClicks() {
       const int index = k - kClickFirstItem;
       PlaySoundEffect(kRoom[index].sound);
       Select(index);
-      if (index == 5) ReportTutorialAction(3, 2, 14);
+      if (index == 5) ReportTutorialAction(tutorial_actions::kSelectRecorder);
     }
     return;
   }
@@ -192,8 +187,9 @@ void SShopScreen::DrawPanels() {
     DrawIntInRect(item->price, DrawRectOf(Layout::kPrice), DT_WORDBREAK, 0, 1, kTextWhite, kTransparentBackground);
     std::snprintf(text, sizeof text, shop_texts::kRequiredSizeFormat, item->requiredSize);
     DrawTextInRect(text, DrawRectOf(Layout::kRequiredSize), DT_WORDBREAK, 1, 0, kTransparentBackground);
-    DrawTextInRect(item->name.c_str(), DrawRectOf(Layout::kItemName), DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX, 1,
-                   0, kTransparentBackground);
+    // The longest names fit the one line only in the smaller face.
+    DrawTextFitted(item->name.c_str(), DrawRectOf(Layout::kItemName),
+                   DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 2, 0, kTransparentBackground);
   }
   if (player) {
     const int32_t stats[10] = {player->truthBonus,          player->leadBonusA,
@@ -218,23 +214,10 @@ void SShopScreen::DrawPanels() {
 }
 
 void SShopScreen::HandleConfirmPurchaseDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  SOptions* options = GetOptions();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    BuyItem();
-    gModalCapture = 0;
-    purchaseBoxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    purchaseBoxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    options->switches[kSwitchConfirmPurchase] = options->switches[kSwitchConfirmPurchase] ? 0 : 1;
-    options->Save();
-  }
-  if (!purchaseBoxOpen_) return;
-  if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (IsMouseInRect(&box.yesRect, true)) sprites.Draw(kYesRoll);
-  if (IsMouseInRect(&box.noRect, true)) sprites.Draw(kNoRoll);
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) BuyItem();
+  if (answer != SBoxAnswer::None) box.Close();
 }
 
 void SShopScreen::End() {

@@ -35,7 +35,7 @@ int Shown(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, IN
 void DrawMoney(int64_t amount, const SRect& rect) {
   char text[48];
   std::snprintf(text, sizeof text, "$%s", FormatFloat(static_cast<double>(amount), 2).c_str());
-  DrawTextInRect(text, rect, DT_RIGHT, 1, 0, kTransparentBackground);
+  DrawTextFitted(text, rect, DT_RIGHT, 1, 2, 0, kTransparentBackground);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "model/photo.h"
 #include "model/player_stories.h"
 #include "model/staff_member.h"
-#include "screens/newsroom/lead_details_screen.h"
 #include "screens/newsroom/lead_card.h"
 #include "screens/newsroom/texts.h"
 
@@ -36,13 +35,13 @@ constexpr int kKeyName = kStaffSortName, kKeyAssigned = kStaffSortAssigned, kKey
               kKeyC = kStaffSortSkillC, kKeyPay = kStaffSortPay;
 constexpr int kLeadKeyAssigned = 6;
 
-const SButton kAutoButton{SInvestigationScreen::Layout::kAuto, RV_BITMAP("i auto button roll"), 231, 484,
+const SButton kAutoButton{SInvestigationScreen::Layout::kAuto, "i auto button roll", 231, 484,
                           kSfxSwitch};
-const SButton kResetButton{SInvestigationScreen::Layout::kReset, RV_BITMAP("i reset button roll"), 307, 484,
+const SButton kResetButton{SInvestigationScreen::Layout::kReset, "i reset button roll", 307, 484,
                            kSfxSwitch};
-const SButton kDiscardButton{SInvestigationScreen::Layout::kDiscard, RV_BITMAP("i discard button roll"), 602,
+const SButton kDiscardButton{SInvestigationScreen::Layout::kDiscard, "i discard button roll", 602,
                              484, kSfxShredder};
-const SButton kDetailsButton{SInvestigationScreen::Layout::kDetails, RV_BITMAP("i details button roll"), 678,
+const SButton kDetailsButton{SInvestigationScreen::Layout::kDetails, "i details button roll", 678,
                              484, kSfxSwitch};
 
 constexpr uint32_t kCentred = DT_CENTER;
@@ -110,6 +109,7 @@ void SInvestigationScreen::Start() {
   selectionMarker = CreateSprite("selected lead overlay", 412, 65);
   photoFrame = CreateSprite("selected photo frame", Layout::kFrameX[0], Layout::kFrameY[0]);
   noLeadPanel = CreateSprite("bottom stats grey", 412, 372);
+  assignButton = CreateSprite("assign staff button", 356, 87);
   for (int r = 0; r < kLeadRows; ++r) maxPhotosIcons[r] = CreateSprite("max photos icon", 580, Layout::LeadY(r));
   leadSortMark = CreateSprite("sort - lead reporter assigned", 607, 39);
 
@@ -145,6 +145,7 @@ void SInvestigationScreen::End() {
   FreeSprite(photographerTabPicture);
   FreeSprite(leadSortMark);
   FreeSprite(staffSortMark);
+  FreeSprite(assignButton);
   FreeSprite(autoRollover);
   FreeSprite(resetRollover);
   FreeSprite(detailsRollover);
@@ -323,8 +324,7 @@ void SInvestigationScreen::Run(double dt) {
   HandleHudInput();
 
   if (box.IsOpen(kDiscardBox) || box.IsOpen(kReassignBox)) RunBox();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   if (leaving && !HasEnded()) End();
 }
 
@@ -336,7 +336,13 @@ void SInvestigationScreen::RunStaffRows() {
     if (index >= staff.size() || !staff[index]) break;
     SStaffMember* member = staff[index];
     const int y = Layout::StaffY(k);
-    if (member->assigned && staffButtons[k]) staffButtons[k]->Draw();
+    if (member->assigned && staffButtons[k]) {
+      staffButtons[k]->Draw();
+    } else if (!member->assigned && assignButton) {
+      assignButton->x = 356;
+      assignButton->y = 87 + 59 * k;
+      assignButton->Draw();
+    }
     if (staffPortraits[k]) staffPortraits[k]->Draw();
     if (staffBusyIcons[k]) staffBusyIcons[k]->Draw();
     DrawTextInRect(member->name.c_str(), Layout::StaffName(k), DT_LEFT, 1, 0, kTransparentBackground);
@@ -473,7 +479,8 @@ void SInvestigationScreen::RunLeadPanel() {
   if (!leaving && WasRectClicked(0, &kDetailsButton.rect, false, kDetailsButton.sound)) {
     gInvestigationLastLead = lead;
     gInvestigationLastGame = GetGame()->serial;
-    GoTo(new SLeadDetailsScreen(lead));
+    const auto at = std::find(company->leads.begin(), company->leads.end(), lead);
+    if (at != company->leads.end()) GoTo(SDestination::LeadDetails, static_cast<int>(at - company->leads.begin()));
   }
 }
 

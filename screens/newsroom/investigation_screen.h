@@ -135,6 +135,7 @@ class SInvestigationScreen : public SHudScreen {
   SSprite* discardRollover = nullptr;
   SSprite* staffPortraits[kStaffRows] = {};
   SSprite* staffButtons[kStaffRows] = {};
+  SSprite* assignButton = nullptr;  // drawn on each row of a member without a lead
   SSprite* staffBusyIcons[kStaffRows] = {};
   SSprite* selectionMarker = nullptr;
   SSprite* photoFrame = nullptr;

@@ -28,10 +28,10 @@
 namespace {
 
 
-const SButton kRandomButton{SLeadDetailsBase::Layout::kRandomRoll, RV_BITMAP("random roll"), 307, 484, kSfxSwitch};
-const SButton kDiscardButton{SLeadDetailsBase::Layout::kDiscardLead, RV_BITMAP("discard button roll"), 602, 484,
+const SButton kRandomButton{SLeadDetailsBase::Layout::kRandomRoll, "random roll", 307, 484, kSfxSwitch};
+const SButton kDiscardButton{SLeadDetailsBase::Layout::kDiscardLead, "discard button roll", 602, 484,
                              kSfxSwitch};
-const SButton kDoneButton{SLeadDetailsBase::Layout::kDone, RV_BITMAP("done button roll"), 678, 484, kSfxSwitch};
+const SButton kDoneButton{SLeadDetailsBase::Layout::kDone, "done button roll", 678, 484, kSfxSwitch};
 
 void DrawFigure(int value, const SRect& rect) { DrawIntFitted(value, rect, DT_CENTER, 1, 2, 0, kTransparentBackground); }
 
@@ -130,9 +130,9 @@ void SLeadDetailsBase::End() {
 void SLeadDetailsBase::Leave() {
   if (leaving) return;
   if (hasHud) {
-    GoTo(new SInvestigationScreen);
-  } else if (!GoTo(SDestination::PaperAssembly) && !GoTo(SDestination::Office)) {
-    GoTo(new SInvestigationScreen);
+    GoTo(SDestination::Investigation);
+  } else if (!GoTo(SDestination::PaperAssembly)) {
+    GoTo(SDestination::Office);
   }
 }
 
@@ -310,8 +310,7 @@ void SLeadDetailsBase::Run(double dt) {
   }
   if (box.IsOpen(kDiscardLeadBox) || box.IsOpen(kDiscardPhotoBox)) RunBox();
   if (hasHud) {
-    if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-    if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+    RunHudBoxes();
   }
   if (leaving && !HasEnded()) End();
 }

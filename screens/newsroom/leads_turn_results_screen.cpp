@@ -39,27 +39,27 @@ enum {
 };
 
 constexpr SSpriteRow kPictures[] = {
-    {RV_BITMAP("yellowbox 1"), 58, 67},
-    {RV_BITMAP("yellowbox 2"), 58, 115},
-    {RV_BITMAP("yellowbox 2"), 58, 163},
-    {RV_BITMAP("yellowbox 2"), 58, 211},
-    {RV_BITMAP("yellowbox 2"), 58, 259},
-    {RV_BITMAP("yellowbox 2"), 58, 307},
-    {RV_BITMAP("yellowbox 2"), 58, 355},
-    {RV_BITMAP("yellowbox 2"), 58, 403},
-    {RV_BITMAP("yellowbox 2"), 58, 451},
-    {RV_BITMAP("photo and reporter"), 94, 89},
-    {RV_BITMAP("reporter assigned"), 94, 89},
-    {RV_BITMAP("photographer assigned"), 94, 89},
-    {RV_BITMAP("Leads turn results - up arrow"), 261, 95},
-    {RV_BITMAP("Leads turn results - down arrow"), 261, 95},
-    {RV_BITMAP("Leads turn results - grey dash"), 261, 95},
-    {RV_BITMAP("Turn Results check"), 707, 502},
-    {RV_BITMAP("Photo_Disposal"), 0, 0},
-    {RV_BITMAP("selected photo frame"), 245, 321},
-    {RV_BITMAP("no more button"), 326, 377},
-    {RV_BITMAP("pd ok button grey"), 484, 392},
-    {RV_BITMAP("pd ok button roll"), 482, 390},
+    {"yellowbox 1", 58, 67},
+    {"yellowbox 2", 58, 115},
+    {"yellowbox 2", 58, 163},
+    {"yellowbox 2", 58, 211},
+    {"yellowbox 2", 58, 259},
+    {"yellowbox 2", 58, 307},
+    {"yellowbox 2", 58, 355},
+    {"yellowbox 2", 58, 403},
+    {"yellowbox 2", 58, 451},
+    {"photo and reporter", 94, 89},
+    {"reporter assigned", 94, 89},
+    {"photographer assigned", 94, 89},
+    {"Leads turn results - up arrow", 261, 95},
+    {"Leads turn results - down arrow", 261, 95},
+    {"Leads turn results - grey dash", 261, 95},
+    {"Turn Results check", 707, 502},
+    {"Photo_Disposal", 0, 0},
+    {"selected photo frame", 245, 321},
+    {"no more button", 326, 377},
+    {"pd ok button grey", 484, 392},
+    {"pd ok button roll", 482, 390},
 };
 
 bool Clicked(const SRect& rect, bool boxButton = false) { return WasRectClicked(0, &rect, boxButton, kSfxSwitch); }
@@ -178,7 +178,8 @@ void SLeadsTurnResultsScreen::RunDisposalBox() {
   SLead* lead = disposalLead;
   sprites.Draw(kDisposalBox);
   if (!lead->photographerAssigned) sprites.Draw(kNoMoreCover);
-  DrawTextInRect(lead->GetHeadline(), Layout::kDisposalHeadlineRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+  DrawTextFitted(lead->GetHeadline(), Layout::kDisposalHeadlineRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0,
+                 kTransparentBackground);
   DrawSelectedPhoto();
   DrawPhotoStrip();
 
@@ -265,7 +266,8 @@ void SLeadsTurnResultsScreen::DrawResearchStatus() {
     const SLead* lead = results[index];
     if (!lead) continue;
     sprites.Draw(kPanelFirst + row);
-    DrawTextInRect(lead->GetHeadline(), Layout::HeadlineRect(row), DT_SINGLELINE, 1, 0, kTransparentBackground);
+    DrawTextInRect(lead->GetHeadline(), Layout::HeadlineRect(row), DT_SINGLELINE | DT_END_ELLIPSIS, 1, 0,
+                   kTransparentBackground);
     if (lead->newPhoto) DrawTextInRect(kNewPhoto, Layout::NewPhotoRect(row), 0, 2, 0, kTransparentBackground);
     DrawTextInRect(kResearchStatus, Layout::StatusRect(row), 0, 1, 0, kTransparentBackground);
     const int icon = lead->reporterAssigned && lead->photographerAssigned ? kIconBoth

@@ -25,9 +25,9 @@ class SLeadsTurnResultsScreen : public SScreen {
     static constexpr SRect kOkRect{308, 553, 493, 588};
     static constexpr SRect kDisposalHeadlineRect{419, 182, 555, 248};
     static constexpr SRect kPhotoFigureRects[5] = {
-        {460, 279, 474, 293}, {477, 279, 491, 293}, {494, 279, 508, 293}, {511, 279, 525, 293}, {534, 279, 548, 293}};
+        {460, 279, 474, 293}, {477, 279, 491, 293}, {494, 279, 508, 293}, {511, 279, 525, 293}, {529, 279, 553, 293}};
     static constexpr SRect kLeadFigureRects[5] = {
-        {460, 296, 474, 310}, {477, 296, 491, 310}, {494, 296, 508, 310}, {511, 296, 525, 310}, {530, 296, 550, 310}};
+        {460, 296, 474, 310}, {477, 296, 491, 310}, {494, 296, 508, 310}, {511, 296, 525, 310}, {529, 296, 553, 310}};
     static constexpr SRect kStripRects[kStripPhotos] = {{245, 321, 304, 369},
                                                         {308, 321, 367, 369},
                                                         {371, 321, 430, 369},

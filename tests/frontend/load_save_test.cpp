@@ -143,28 +143,28 @@ TEST_F(LoadSaveTest, InGameLoadAsksFirstAndItsBoxHoldsTheScreen) {
   auto* screen = static_cast<SInGameLoadScreen*>(Show(SDestination::InGameLoad));
 
   ClickRect(SSlotListLayout::kSelectRect);  // no row chosen: the box opens, OK only closes it, silently
-  ASSERT_TRUE(screen->boxOpen);
+  ASSERT_TRUE(screen->BoxOpen());
   const size_t sounds = shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size();
   ClickRect(SLoadGameScreen::Layout::kBoxOkRect);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size(), sounds);
   EXPECT_EQ(gGame, running);
 
   ClickRow(1);
   ClickRect(SSlotListLayout::kSelectRect);
-  ASSERT_TRUE(screen->boxOpen);
+  ASSERT_TRUE(screen->BoxOpen());
   ClickRow(0);  // under the box nothing but its buttons answers
   ClickRect(SSlotListLayout::kBackRect);
   EXPECT_EQ(screen->selectedRow, 1);
   EXPECT_FALSE(screen->leaving);
   ClickRect(SLoadGameScreen::Layout::kBoxCancelRect);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(gGame, running);
 
   ClickRect(SSlotListLayout::kSelectRect);
   ClickRect(SLoadGameScreen::Layout::kBoxOkRect);
   EXPECT_NE(gGame, running);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(gModalCapture, 0);
 }
 
@@ -233,20 +233,20 @@ TEST_F(SaveScreenTest, AUsedSlotAsksAndOnlyYesReplacesIt) {
   ClickRow(1);
   Type("New");
   Key(kScanEnter);
-  ASSERT_TRUE(screen->boxOpen);
+  ASSERT_TRUE(screen->BoxOpen());
   EXPECT_EQ(screen->saveName, "New");
   ClickRect(SSlotListLayout::kBackRect);  // the box holds the screen
   EXPECT_FALSE(screen->leaving);
   ClickRect(SConfirmBox::kNoRect);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(ReadAll(Slot(2)), old);
 
   ClickRow(1);
   Type("New");
   Key(kScanEnter);
-  ASSERT_TRUE(screen->boxOpen);
+  ASSERT_TRUE(screen->BoxOpen());
   ClickRect(SConfirmBox::kYesRect);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(std::string(ReadSlotLabel(Slot(2)).text).rfind("New - ", 0), 0u);
   EXPECT_NE(std::string(screen->list.Shown(1)).find("New - "), std::string::npos);
 }

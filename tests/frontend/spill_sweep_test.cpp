@@ -12,6 +12,9 @@
 #include <sstream>
 
 #include "engine/spill_record.h"
+#include "frontend/names_screen.h"
+#include "screens/management/public_relations_screen.h"
+#include "screens/newsroom/lead_details_screen.h"
 #include "model/company.h"
 #include "model/competitor.h"
 #include "model/finance_record.h"
@@ -78,8 +81,21 @@ void PushToExtremes(SGame& game, bool rich) {
       paper->pages = 10;
       paper->money = rich ? 99999999.0f : -9999999.99f;
     }
-  for (SFinanceRecord* record : game.financeRecords)
-    if (record) record->money = rich ? 99999999.0f : -9999999.99f;
+  // Weeks of the largest sums: every cost and the sales near $10,000,000 each, or one cost that sinks the
+  // week by $9,999,999.99.
+  std::vector<SFinanceRecord*> records = game.financeRecords;
+  records.push_back(game.currentFinance);
+  for (SFinanceRecord* record : records) {
+    if (!record) continue;
+    record->money = rich ? 99999999.0f : -9999999.99f;
+    const float cost = rich ? 9999999.99f : 0.0f;
+    record->reporterWages = record->photographerWages = record->espionageCosts = record->sabotageCosts = cost;
+    record->shopPurchases = record->expansionPurchases = record->freelancePurchases = cost;
+    record->legalCosts = 9999999.99f;
+    record->copiesSold = rich ? 9999999 : 0;
+    record->coverPrice = rich ? 9.99f : 0.0f;
+    record->subscribers = rich ? 999999 : 0;
+  }
 
   // A full staff of the longest names, every skill 10.
   const std::string male = LongestOf(gMaleFirstNames, 1, kMaleNameCount);
@@ -202,6 +218,11 @@ TEST_P(EveryDestination, NothingSpillsInExtremeStates) {
     StartSpillRecord();
     Show(destination, ArgumentOf(destination));
     Frames(3);
+    // The longest name typed, on the last of the images.
+    if (destination == SDestination::Names) {
+      Type(kLongCompanyName);
+      ClickRect(SNamesScreen::Layout::kPrevious);
+    }
     // RV_SPILL_PNG_DIR names a folder that receives each destination at rest in each state, to look at.
     if (const char* folder = getenv("RV_SPILL_PNG_DIR"))
       SaveFrame(std::string(folder) + "/" + DestinationName(destination) + "-" + state.name + ".png");
@@ -273,6 +294,47 @@ TEST_F(SpillSweep, EveryTutorialStepFitsItsBox) {
   ExpectNoSpills();
 }
 
+TEST_F(SpillSweep, TheWordGameKeepsToItsRows) {
+  SGame* game = NewGame(0, 0, 2, 7);
+  PlayWeeks(2);
+  PushToExtremes(*game, true);
+  // A lead of the word file's own story opens on its word game (the first is the player's own story).
+  StartSpillRecord();
+  Show(SDestination::LeadDetails, 1);
+  Frames(2);
+  Collect("word game");
+  for (int row = 0; row < 3; ++row) {
+    ClickRect(SLeadDetailsBase::Layout::WordList(row));
+    Frames(2);
+    Collect("word list of row " + std::to_string(row));
+    if (const char* folder = getenv("RV_SPILL_PNG_DIR"); folder && row == 0)
+      SaveFrame(std::string(folder) + "/word-list.png");
+    ClickRect(SLeadDetailsBase::Layout::Candidate(row, 9));
+    Frames(2);
+    Collect("word game after a choice in row " + std::to_string(row));
+  }
+  StopSpillRecord();
+  ExpectNoSpills();
+}
+
+TEST_F(SpillSweep, EveryActOfBothTabsFitsItsPanels) {
+  SGame* game = NewGame(0, 0, 2, 7);
+  PlayWeeks(2);
+  PushToExtremes(*game, true);
+  StartSpillRecord();
+  Show(SDestination::PublicRelations);
+  for (const SRect& tab : {SPublicRelationsScreen::Layout::kEspionageTab, SPublicRelationsScreen::Layout::kSabotageTab}) {
+    ClickRect(tab);
+    for (int act = 0; act < 6; ++act) {
+      ClickRect(SPublicRelationsScreen::Layout::ActRow(act));
+      Frames(2);
+      Collect("public relations act " + std::to_string(act));
+    }
+  }
+  StopSpillRecord();
+  ExpectNoSpills();
+}
+
 TEST_F(SpillSweep, EveryEventTextFitsTheOfficeBox) {
   SGame* game = NewGame(0, 0, 2, 7);
   PlayWeeks(2);
@@ -286,6 +348,8 @@ TEST_F(SpillSweep, EveryEventTextFitsTheOfficeBox) {
     StartSpillRecord();
     Frames(2);
     Collect("random event roll " + std::to_string(roll));
+    if (const char* folder = getenv("RV_SPILL_PNG_DIR"); folder && roll == 85)
+      SaveFrame(std::string(folder) + "/random-event.png");
     StopSpillRecord();
   }
   // The risk questions and their three outcomes, on a working day.
@@ -305,6 +369,8 @@ TEST_F(SpillSweep, EveryEventTextFitsTheOfficeBox) {
       StartSpillRecord();
       Frames(2);
       Collect("risk event " + std::to_string(index) + " state " + std::to_string(outcome));
+      if (const char* folder = getenv("RV_SPILL_PNG_DIR"); folder && index == 13)
+        SaveFrame(std::string(folder) + "/risk-event-" + std::to_string(outcome) + ".png");
       StopSpillRecord();
     }
   }
