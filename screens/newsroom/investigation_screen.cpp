@@ -232,6 +232,32 @@ void SInvestigationScreen::Run(double dt) {
 
   RunActionButtons();
 
+  RunTabs();
+  RunPaging();
+
+  RunStaffRows();
+  RunStaffHeaders();
+  RunLeadHeaders();
+  RunLeadPanel();
+  RunLeadRows();
+
+  DrawPageLabels();
+
+  if (!leaving && WasRectClicked(0, &closeRect, false, kSfxSwitch)) GoTo(SDestination::Office);
+
+  if (gInputActive && !gModalCapture && !leaving) {
+    for (int i : {0, 1, 3, 2}) DrawButtonRollover(kButtons[i], sprites, kAutoRoll + i);
+  }
+  if (!leaving) DrawHudRollovers();
+  DrawHudStatus();
+  HandleHudInput();
+
+  if (box.IsOpen(kDiscardBox) || box.IsOpen(kReassignBox)) RunBox();
+  RunHudBoxes();
+  if (leaving && !HasEnded()) End();
+}
+
+void SInvestigationScreen::RunTabs() {
   if (WasRectClicked(0, &Layout::kReportersTab, false, kSfxSwitch)) {
     gInvestigationTab = 0;
     screenId = kReportersScreenId;
@@ -249,7 +275,9 @@ void SInvestigationScreen::Run(double dt) {
     staffPage = 0;
     RebuildStaffRows();
   }
+}
 
+void SInvestigationScreen::RunPaging() {
   const int leadCount = static_cast<int>(company->leads.size());
   const int lastLeadPage = leadCount > 0 ? (leadCount - 1) / kLeadRows : 0;
   bool leadPaged = false;
@@ -267,25 +295,19 @@ void SInvestigationScreen::Run(double dt) {
     SetLeadRowIcons();
   }
 
-  {
-    const int count = static_cast<int>(TabStaff().size());
-    const int lastStaffPage = count > 0 ? (count - 1) / kStaffRows : 0;
-    if (WasRectClicked(0, &Layout::kStaffNext, false, kSfxSwitch)) {
-      if (staffPage < lastStaffPage) ++staffPage;
-      RebuildStaffRows();
-    }
-    if (WasRectClicked(0, &Layout::kStaffPrev, false, kSfxSwitch)) {
-      if (staffPage > 0) --staffPage;
-      RebuildStaffRows();
-    }
+  const int count = static_cast<int>(TabStaff().size());
+  const int lastStaffPage = count > 0 ? (count - 1) / kStaffRows : 0;
+  if (WasRectClicked(0, &Layout::kStaffNext, false, kSfxSwitch)) {
+    if (staffPage < lastStaffPage) ++staffPage;
+    RebuildStaffRows();
   }
+  if (WasRectClicked(0, &Layout::kStaffPrev, false, kSfxSwitch)) {
+    if (staffPage > 0) --staffPage;
+    RebuildStaffRows();
+  }
+}
 
-  RunStaffRows();
-  RunStaffHeaders();
-  RunLeadHeaders();
-  RunLeadPanel();
-  RunLeadRows();
-
+void SInvestigationScreen::DrawPageLabels() {
   char label[64];
   {
     const int n = static_cast<int>(company->leads.size());
@@ -295,19 +317,6 @@ void SInvestigationScreen::Run(double dt) {
     std::snprintf(label, sizeof label, texts::kPageLabel, staffPage + 1, m > 0 ? (m - 1) / kStaffRows + 1 : 1);
     DrawTextInRect(label, Layout::kStaffPageLabel, kCentred, 1, kTextWhite, kTransparentBackground);
   }
-
-  if (!leaving && WasRectClicked(0, &closeRect, false, kSfxSwitch)) GoTo(SDestination::Office);
-
-  if (gInputActive && !gModalCapture && !leaving) {
-    for (int i : {0, 1, 3, 2}) DrawButtonRollover(kButtons[i], sprites, kAutoRoll + i);
-  }
-  if (!leaving) DrawHudRollovers();
-  DrawHudStatus();
-  HandleHudInput();
-
-  if (box.IsOpen(kDiscardBox) || box.IsOpen(kReassignBox)) RunBox();
-  RunHudBoxes();
-  if (leaving && !HasEnded()) End();
 }
 
 void SInvestigationScreen::RunStaffRows() {

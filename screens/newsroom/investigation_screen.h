@@ -111,6 +111,10 @@ class SInvestigationScreen : public SHudScreen {
   int TabRole() const;
   bool ValidLead(const SLead* lead) const;
   void SelectFirstOfPage();
+  // The panels of Run, in the order a frame runs them.
+  void RunTabs();
+  void RunPaging();
+  void DrawPageLabels();
   void RunStaffRows();
   void RunStaffHeaders();
   void RunLeadHeaders();

@@ -172,7 +172,7 @@ void SLeadDetailsBase::ViewToggleClicked() {
 }
 
 void SLeadDetailsBase::RunStoryView() {
-  if (WasRectClicked(0, &Layout::kRandomRoll, false, kSfxSwitch)) RandomRollClicked();
+  if (ButtonClicked(kButtons[kRandomRoll])) RandomRollClicked();
   if (WasRectClicked(0, &Layout::kViewToggle, false, kSfxSwitch)) ViewToggleClicked();
   // A player's own story can be longer than the page: the headline keeps above the story and the story
   // above the page's foot, each a size smaller when it would run on, and ending in "..." past that.
@@ -201,30 +201,55 @@ void SLeadDetailsBase::Run(double dt) {
   else
     RunWordGameView();
 
-  if (WasRectClicked(0, &Layout::kDiscardLead, false, kSfxSwitch)) {
-    if (GetOptions()->switches[kSwitchDiscardLead] == 0)
-      DiscardLead();
-    else
-      box.OpenQuestion(kDiscardLeadBox, RV_BITMAP("db discard lead"), kSwitchDiscardLead);
+  RunDiscardLeadButton();
+  RunLargePhoto();
+  if (hasHud && ButtonClicked(kButtons[kDoneRoll])) Leave();
+  RunThumbnails();
+  RunDiscardPhotoButton();
+  RunStaffPanels();
+  RunCustomStoryButton();
+
+  if (gInputActive && !gModalCapture) {
+    for (int i : {1, 2, 0}) DrawButtonRollover(kButtons[i], sprites, kRandomRoll + i);
   }
 
-  SSprite* ownLarge = OwnLargePhoto();
-  if (currentPhoto) {
-    DrawPhotoRatings();
-    if (lead->selectedPhoto >= 0 && lead->selectedPhoto < kPhotoSlots) sprites.Draw(kPhotoFrame);
-    if (ownLarge) {
-      ownLarge->x = Layout::kLargeX;
-      ownLarge->y = Layout::kLargeY;
-      ownLarge->Draw();
-    } else {
-      currentPhoto->PlaceSprites(Layout::kLargeX, Layout::kLargeY);
-      currentPhoto->DrawLarge();
-    }
-    PlaceThumbnails();
+  if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) Leave();
+  if (!hasHud && ButtonClicked(kButtons[kDoneRoll])) Leave();
+
+  if (hasHud) {
+    if (!leaving) DrawHudRollovers();
+    DrawHudStatus();
+    HandleHudInput();
   }
+  if (box.IsOpen(kDiscardLeadBox) || box.IsOpen(kDiscardPhotoBox)) RunBox();
+  if (hasHud) RunHudBoxes();
+  if (leaving && !HasEnded()) End();
+}
 
-  if (hasHud && WasRectClicked(0, &Layout::kDone, false, kSfxSwitch)) Leave();
+void SLeadDetailsBase::RunDiscardLeadButton() {
+  if (!ButtonClicked(kButtons[kDiscardRoll])) return;
+  if (GetOptions()->switches[kSwitchDiscardLead] == 0)
+    DiscardLead();
+  else
+    box.OpenQuestion(kDiscardLeadBox, RV_BITMAP("db discard lead"), kSwitchDiscardLead);
+}
 
+void SLeadDetailsBase::RunLargePhoto() {
+  if (!currentPhoto) return;
+  DrawPhotoRatings();
+  if (lead->selectedPhoto >= 0 && lead->selectedPhoto < kPhotoSlots) sprites.Draw(kPhotoFrame);
+  if (SSprite* ownLarge = OwnLargePhoto()) {
+    ownLarge->x = Layout::kLargeX;
+    ownLarge->y = Layout::kLargeY;
+    ownLarge->Draw();
+  } else {
+    currentPhoto->PlaceSprites(Layout::kLargeX, Layout::kLargeY);
+    currentPhoto->DrawLarge();
+  }
+  PlaceThumbnails();
+}
+
+void SLeadDetailsBase::RunThumbnails() {
   PlaceThumbnails();
   SSprite* ownSmall = OwnSmallPhoto();
   const int photoCount = static_cast<int>(lead->photos.size());
@@ -243,27 +268,28 @@ void SLeadDetailsBase::Run(double dt) {
       photo->DrawSmall();
     }
   }
-  if (hasHud) {
-    for (int i = 0; i < kPhotoSlots && i < photoCount; ++i) {
-      const SPhoto* photo = lead->photos[i].get();
-      if (!photo) continue;
-      char hover[96];
-      FormatPhotoFigures(*photo, hover, sizeof hover);
-      ShowTooltip(Layout::kPhotoSlot[i], -12, hover);
-    }
+  if (!hasHud) return;
+  for (int i = 0; i < kPhotoSlots && i < photoCount; ++i) {
+    const SPhoto* photo = lead->photos[i].get();
+    if (!photo) continue;
+    char hover[96];
+    FormatPhotoFigures(*photo, hover, sizeof hover);
+    ShowTooltip(Layout::kPhotoSlot[i], -12, hover);
   }
+}
 
-  if (WasRectClicked(0, &Layout::kDiscardPhoto, false, kSfxSwitch)) {
-    if (GetOptions()->switches[kSwitchDiscardPhoto] == 1)
-      box.OpenQuestion(kDiscardPhotoBox, RV_BITMAP("db discard photo"), kSwitchDiscardPhoto);
-    else
-      DiscardPhoto();
-  }
+void SLeadDetailsBase::RunDiscardPhotoButton() {
+  if (!WasRectClicked(0, &Layout::kDiscardPhoto, false, kSfxSwitch)) return;
+  if (GetOptions()->switches[kSwitchDiscardPhoto] == 1)
+    box.OpenQuestion(kDiscardPhotoBox, RV_BITMAP("db discard photo"), kSwitchDiscardPhoto);
+  else
+    DiscardPhoto();
+}
 
+void SLeadDetailsBase::RunStaffPanels() {
   DrawLeadStatus();
   DrawPhotographerPanel();
   DrawReporterPanel();
-
   if (WasRectClicked(0, &Layout::kReporterUnassign, false, kSfxSwitch) && reporter) {
     reporter->Unassign();
     reporter = nullptr;
@@ -274,40 +300,21 @@ void SLeadDetailsBase::Run(double dt) {
     photographer = nullptr;
     ChangedLead();
   }
+}
 
-  SUserContent& store = GetUserContent();
-  if (store.enabled) {
-    sprites.Draw(kCustomStoryButton);
-    if (WasRectClicked(0, &Layout::kCustomStory, false, kSfxSwitch)) {
-      // The story view takes over: a word being typed or a list left open ends first.
-      CloseWordEditing();
-      if (TogglePlayerStory(*lead)) {
-        sprites.Replace(kCustomStoryButton, "custom story button", 39, 443);
-        showWordGame = 0;
-      } else {
-        sprites.Replace(kCustomStoryButton, "no custom story button", 39, 443);
-      }
-      ChangedLead();
-    }
+void SLeadDetailsBase::RunCustomStoryButton() {
+  if (!GetUserContent().enabled) return;
+  sprites.Draw(kCustomStoryButton);
+  if (!WasRectClicked(0, &Layout::kCustomStory, false, kSfxSwitch)) return;
+  // The story view takes over: a word being typed or a list left open ends first.
+  CloseWordEditing();
+  if (TogglePlayerStory(*lead)) {
+    sprites.Replace(kCustomStoryButton, "custom story button", 39, 443);
+    showWordGame = 0;
+  } else {
+    sprites.Replace(kCustomStoryButton, "no custom story button", 39, 443);
   }
-
-  if (gInputActive && !gModalCapture) {
-    for (int i : {1, 2, 0}) DrawButtonRollover(kButtons[i], sprites, kRandomRoll + i);
-  }
-
-  if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) Leave();
-  if (!hasHud && WasRectClicked(0, &Layout::kDone, false, kSfxSwitch)) Leave();
-
-  if (hasHud) {
-    if (!leaving) DrawHudRollovers();
-    DrawHudStatus();
-    HandleHudInput();
-  }
-  if (box.IsOpen(kDiscardLeadBox) || box.IsOpen(kDiscardPhotoBox)) RunBox();
-  if (hasHud) {
-    RunHudBoxes();
-  }
-  if (leaving && !HasEnded()) End();
+  ChangedLead();
 }
 
 void SLeadDetailsBase::DiscardLead() {

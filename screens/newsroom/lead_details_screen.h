@@ -134,6 +134,13 @@ class SLeadDetailsBase : public SScreen {
   // The issue copy of a placed lead follows every change made here (the form without the HUD).
   void ChangedLead();
   void CloseWordEditing();
+  // The panels of Run, in the order a frame runs them.
+  void RunDiscardLeadButton();
+  void RunLargePhoto();
+  void RunThumbnails();
+  void RunDiscardPhotoButton();
+  void RunStaffPanels();
+  void RunCustomStoryButton();
   void RunStoryView();
   void RunWordGameView();
   void RandomRollClicked();

@@ -60,6 +60,11 @@ constexpr SSortButton kSortButtons[8] = {
     {RV_BITMAP("sort - C sel"), 250, 2},          {RV_BITMAP("sort - D sel"), 267, 3},
     {RV_BITMAP("sort - lead %"), 286, 4},         {RV_BITMAP("sort - lead difficulty"), 314, 5}};
 constexpr int kSortY = 39;
+
+// The buttons with rollovers (their rollovers are rows of the picture table).
+const SButton kAutoButton{L::kAuto, "pa auto button roll", 620, 484, kSfxSwitch};
+const SButton kResetButton{L::kReset, "pa reset button roll", 696, 484, kSfxSwitch};
+const SButton kDetailsButton{L::kDetails, "pa details button roll", 286, 484, kSfxSwitch};
 constexpr int kTruthSortKey = 4;
 
 int StatusIconOf(int32_t state) { return state >= 0 && state <= 5 ? pics::kStatusIcons + state : -1; }
@@ -190,8 +195,40 @@ void SPaperAssemblyScreen::Run(double dt) {
   const size_t first = static_cast<size_t>(listPage) * kRowsPerPage;
   const size_t last = std::min(first + kRowsPerPage, company->leads.size());
 
-  if (WasRectClicked(0, &L::kAuto, false, kSfxSwitch)) AutoFill();
+  if (ButtonClicked(kAutoButton)) AutoFill();
 
+  RunLeadRows(first, last);
+
+  RunSortButtons();
+  RunSelectedLeadPanel();
+  DrawIssueFigures();
+  HandlePriceButtons();
+  if (!leaving) DrawSlotOverlays();
+  RunListPaging();
+  DrawSpreadPhotos();
+  if (!leaving) {
+    sprites.Draw(pics::kMastheads);
+    sprites.Draw(pics::kMastheads + 1);
+  }
+
+  DrawPageCaption();
+
+  RunSpreadButtons();
+  if (ButtonClicked(kResetButton)) ResetIssue();
+  RunPublishButton();
+
+  if (gInputActive && !gModalCapture) {
+    DrawButtonRollover(kAutoButton, sprites, pics::kAutoRoll);
+    DrawButtonRollover(kResetButton, sprites, pics::kResetRoll);
+    DrawButtonRollover(kDetailsButton, sprites, pics::kDetailsRoll);
+  }
+  if (box.IsOpen(kPublishBox)) HandleConfirmPublishDialog();
+
+  DrawPressedPriceButtons(dt);
+  if (leaving) End();
+}
+
+void SPaperAssemblyScreen::RunLeadRows(size_t first, size_t last) {
   for (size_t i = first; i < last && i < company->leads.size(); ++i) {
     const int r = static_cast<int>(i - first);
     SLead* lead = company->leads[i];
@@ -222,26 +259,16 @@ void SPaperAssemblyScreen::Run(double dt) {
     ShowTooltip(difficultyRects[r], 0, LeadDifficultyWord(lead->startDifficulty));
     ShowTooltip(statusRects[r], 0, lead->state >= 0 && lead->state <= 5 ? assembly_texts::kStatusTexts[lead->state] : nullptr);
   }
+}
 
-  RunSortButtons();
-  RunSelectedLeadPanel();
-  DrawIssueFigures();
-  HandlePriceButtons();
-  if (!leaving) DrawSlotOverlays();
-  RunListPaging();
-  DrawSpreadPhotos();
-  if (!leaving) {
-    sprites.Draw(pics::kMastheads);
-    sprites.Draw(pics::kMastheads + 1);
-  }
-
+void SPaperAssemblyScreen::DrawPageCaption() {
   char caption[48];
   const int pages = company->leads.empty() ? 1 : static_cast<int>((company->leads.size() - 1) / kRowsPerPage + 1);
   std::snprintf(caption, sizeof caption, assembly_texts::kPageOfPages, static_cast<int>(listPage) + 1, pages);
   DrawTextInRect(caption, L::kPageCaption, DT_CENTER, 1, kTextWhite, kTransparentBackground);
+}
 
-  RunSpreadButtons();
-  if (WasRectClicked(0, &L::kReset, false, kSfxSwitch)) ResetIssue();
+void SPaperAssemblyScreen::RunPublishButton() {
   if (!leaving && WasRectClicked(0, &L::kPublish, false, kSfxSwitch)) {
     Select(nullptr, selectedRow);
     gAssemblyLastLead = nullptr;
@@ -251,14 +278,9 @@ void SPaperAssemblyScreen::Run(double dt) {
       CommitPublish();
     }
   }
+}
 
-  if (gInputActive && !gModalCapture) {
-    if (IsMouseInRect(&L::kAuto, false)) sprites.Draw(pics::kAutoRoll);
-    if (IsMouseInRect(&L::kReset, false)) sprites.Draw(pics::kResetRoll);
-    if (IsMouseInRect(&L::kDetails, false)) sprites.Draw(pics::kDetailsRoll);
-  }
-  if (box.IsOpen(kPublishBox)) HandleConfirmPublishDialog();
-
+void SPaperAssemblyScreen::DrawPressedPriceButtons(double dt) {
   elapsed += dt;
   const float clock = static_cast<float>(elapsed);
   // A press time ahead of the clock (a tooltip restarted it) counts as expired.
@@ -274,7 +296,6 @@ void SPaperAssemblyScreen::Run(double dt) {
     gPriceDownPressed = 0;
     gPriceDownPressTime = 0;
   }
-  if (leaving) End();
 }
 
 void SPaperAssemblyScreen::RunSortButtons() {
@@ -344,7 +365,7 @@ void SPaperAssemblyScreen::RunSelectedLeadPanel() {
       DrawIntFitted(figures[k], L::kPanelFigures[k], DT_CENTER | DT_VCENTER | DT_SINGLELINE, 1, 2, 0,
                     kTransparentBackground);
   }
-  if (WasRectClicked(0, &L::kDetails, false, kSfxSwitch)) {
+  if (ButtonClicked(kDetailsButton)) {
     RememberLastLead(lead);
     const auto at = std::find(company->leads.begin(), company->leads.end(), lead);
     if (!GoTo(SDestination::LeadDetailsNoHud, static_cast<int>(at - company->leads.begin())))
