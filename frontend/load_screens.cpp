@@ -57,6 +57,8 @@ void SLoadGameScreen::LoadSlot() {
   // A damaged or missing slot loads nothing, and the game that was running goes on.
   lastLoad = LoadSlotFile(chosenPath);
   if (lastLoad == SSlotResult::kDone) GoTo(SDestination::Office);
+  // A file that changed since the list was read says now what it is.
+  else ReadSlotLabels();
 }
 
 void SLoadGameScreen::GoBack() { GoTo(SDestination::MainMenu); }

@@ -76,6 +76,8 @@ void SSaveGameScreen::Run(double dt) {
       if (page == 0 && r == 0) continue;  // the autosave's slot
       chosenPath = FormatSlotPath(SlotOfRow(page, r));
       selectedRow = r;
+      // The word on a failed write was about the slot chosen before.
+      lastWrite = SSlotResult::kDone;
       CloseNameEntry();
       OpenNameEntry(r);
     }
@@ -86,6 +88,7 @@ void SSaveGameScreen::Run(double dt) {
       if (prev && page > 0) --page;
       CloseNameEntry();
       selectedRow = -1;
+      lastWrite = SSlotResult::kDone;
       ReadSlotLabels();
     }
     if (nameEntry && !leaving) {

@@ -16,6 +16,7 @@
 #include "model/lead.h"
 #include "model/purchases.h"
 #include "screens/management/texts.h"
+#include "screens/newsroom/lead_card.h"
 
 const SRect SFreelanceScreen::kDifficultyCells[kRows] = {Layout::Difficulty(0), Layout::Difficulty(1),
                                                          Layout::Difficulty(2)};
@@ -103,10 +104,13 @@ void SFreelanceScreen::DrawOffers() {
     const char* headline = offer->GetHeadline();
     DrawTextInRect(headline ? headline : "", DrawRectOf(Layout::Headline(i)),
                    DT_LEFT | DT_SINGLELINE | DT_WORD_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
-    const int32_t ratings[4] = {offer->ratingA, offer->ratingB, offer->ratingC, offer->ratingD};
+    // The offer as its story would run, with its photo's figures added in: what the lead lists show once
+    // it is bought.
+    const SLeadFigures story = LeadCardFigures(*offer);
+    const int32_t ratings[4] = {story.a, story.b, story.c, story.d};
     for (int r = 0; r < 4; ++r)
       DrawIntFitted(ratings[r], DrawRectOf(Layout::Rating(i, r)), kCentred, 1, 2, 0, kTransparentBackground);
-    DrawIntFitted(offer->truth, DrawRectOf(Layout::Truth(i)), kCentred, 1, 2, 0, kTransparentBackground);
+    DrawIntFitted(story.truth, DrawRectOf(Layout::Truth(i)), kCentred, 1, 2, 0, kTransparentBackground);
     DrawIntInRect(WholeDollars(offer->price), DrawRectOf(Layout::Price(i)), DT_LEFT | DT_TOP | DT_SINGLELINE, 0, 1, 0,
                   kTransparentBackground);
   }

@@ -349,8 +349,10 @@ void SLeadDetailsBase::RunBox() {
 }
 
 void SLeadDetailsBase::DrawLeadStatus() {
-  const int ratings[5] = {std::min(lead->ratingA, 10), std::min(lead->ratingB, 10), std::min(lead->ratingC, 10),
-                          std::min(lead->ratingD, 10), std::min(lead->truth, 100)};
+  // The lead's figures as its story carries them, with its chosen photo's added in (as the lead lists and
+  // the paper show them); the photo row below shows the photo's own share.
+  const SLeadFigures story = LeadCardFigures(*lead);
+  const int ratings[5] = {story.a, story.b, story.c, story.d, story.truth};
   for (int k = 0; k < 5; ++k) DrawFigure(ratings[k], Layout::kRatings[k]);
   sprites.Draw(kDifficultyIcon);
   ShowTooltip(Layout::kDifficultyHover, 0, LeadDifficultyWord(lead->startDifficulty));

@@ -150,6 +150,7 @@ class SLeadDetailsBase : public SScreen {
   enum { kDiscardLeadBox, kDiscardPhotoBox };
   void RunBox();
   void CommitTypedWord(int row);
+  void BeginTypingWord(int row);
   void EndEntry();
   SSprite* OwnSmallPhoto() const;
   SSprite* OwnLargePhoto() const;
@@ -166,6 +167,8 @@ class SLeadDetailsBase : public SScreen {
   SStaffMember* photographer = nullptr;
   SStaffMember* reporter = nullptr;
   char candidateWords[kCandidates][kWordSize] = {};
+  // The word the typed blank held before typing began: an entry left empty keeps it.
+  char wordBeforeTyping[kWordSize] = {};
   STextEntry* blankEntries[kWordRows] = {};
   SRect headlineBox;
   SRect storyRect;

@@ -3,6 +3,7 @@
 #include "screens/newsroom/newsstand_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -123,9 +124,12 @@ void SNewsstandScreen::Run(double dt) {
 
   sprites.Draw(kPlayerMasthead);
   if (const SFinanceRecord* record = game->currentFinance) {
-    const double newsstand = static_cast<double>(record->copiesSold) * record->coverPrice;
+    // Prices are whole cents held in single precision: worked to the cent, so the income is copies times
+    // the price shown (and what the paper was paid).
+    auto cents = [](double amount) { return std::round(amount * 100.0) / 100.0; };
+    const double newsstand = static_cast<double>(record->copiesSold) * cents(record->coverPrice);
     const double subscriptions =
-        static_cast<double>(static_cast<uint32_t>(record->subscribers)) * record->subscriptionPrice * 12.0;
+        static_cast<double>(static_cast<uint32_t>(record->subscribers)) * cents(record->subscriptionPrice * 12.0);
     DrawWhite(Income(newsstand), L::kNewsstandIncome);
     DrawWhite(Income(subscriptions), L::kSubscriptionIncome);
     DrawWhite(Income(newsstand + subscriptions), L::kTotalIncome);

@@ -158,12 +158,7 @@ void SLeadDetailsBase::RunWordRows() {
     const SRect word = Layout::Word(i);
     const SRect random = Layout::RandomWord(i);
     const SRect list = Layout::WordList(i);
-    if (WasRectClicked(0, &word, false, kSfxSwitch)) {
-      std::memset(blank.word, 0, sizeof blank.word);
-      activeBlank = i;
-      typingWord = 1;
-      OpenBlankEntryField(i);
-    }
+    if (WasRectClicked(0, &word, false, kSfxSwitch)) BeginTypingWord(i);
     if (WasRectClicked(0, &random, false, kSfxSwitch)) FillBlankWithRandomWord(i);
     if (WasRectClicked(0, &list, false, kSfxSwitch)) {
       PickCandidateWords(i);
@@ -174,9 +169,26 @@ void SLeadDetailsBase::RunWordRows() {
   }
 }
 
+void SLeadDetailsBase::BeginTypingWord(int row) {
+  SWordBlank& blank = lead->storyText.chosenWords[row];
+  std::memcpy(wordBeforeTyping, blank.word, kWordSize);
+  wordBeforeTyping[kWordSize - 1] = 0;
+  // The row shows only what is typed while the entry is open.
+  std::memset(blank.word, 0, sizeof blank.word);
+  activeBlank = row;
+  typingWord = 1;
+  OpenBlankEntryField(row);
+}
+
 void SLeadDetailsBase::CommitTypedWord(int row) {
   STextEntry* entry = row >= 0 && row < kWordRows ? blankEntries[row] : nullptr;
-  if (row >= 0 && row < WordRows()) StoreWord(lead->storyText.chosenWords[row], entry ? entry->text : "");
+  // A blank is never left empty: an entry with nothing typed keeps the word the blank had.
+  const bool typed = entry && entry->text[0];
+  if (row >= 0 && row < WordRows()) {
+    SWordBlank& blank = lead->storyText.chosenWords[row];
+    StoreWord(blank, typed ? entry->text : wordBeforeTyping);
+    blank.wordLength = static_cast<int32_t>(strnlen(blank.word, kWordSize - 1));
+  }
   typingWord = 0;
   EndEntry();
   ReportTutorial(tutorial_actions::kTypeStoryWord, true);
@@ -201,12 +213,7 @@ void SLeadDetailsBase::RunTypingMode(int row) {
   }
   if (tab) {
     CommitTypedWord(row);
-    if (row + 1 < rows) {
-      activeBlank = row + 1;
-      std::memset(lead->storyText.chosenWords[row + 1].word, 0, kWordSize);
-      typingWord = 1;
-      OpenBlankEntryField(row + 1);
-    }
+    if (row + 1 < rows) BeginTypingWord(row + 1);
     return;
   }
   if (gInputActive && !gModalCapture && gMouseButtons[0]) {
