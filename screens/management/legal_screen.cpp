@@ -70,7 +70,7 @@ void SLegalScreen::Start() {
 }
 
 void SLegalScreen::End() {
-  // The offer box is a child: it ends with the screen, and digits-only typing ends with it.
+  // The offer box and its digits-only typing end with the screen.
   EndOfferBox();
   SScreen::End();
 }

@@ -48,12 +48,6 @@ constexpr SRoomItem kRoom[15] = {
     {RV_BITMAP("padd_52"), RV_BITMAP("padd-trans"), "media\\sfx\\computer.wav"},
     {RV_BITMAP("googles"), RV_BITMAP("goggle-trans"), "media\\sfx\\hum.wav"},
 };
-// The large pictures the items of a new game name, for the check that the bundles hold them.
-[[maybe_unused]] constexpr const char* kLargePictures[15] = {
-    RV_BITMAP("SUV_14"),      RV_BITMAP("POLYGRAPH_14"), RV_BITMAP("COPTER_14"), RV_BITMAP("JET_14"),
-    RV_BITMAP("DISGUISE_14"), RV_BITMAP("MICRO_14"),     RV_BITMAP("TRACKER_14"), RV_BITMAP("CIGS_14"),
-    RV_BITMAP("CAMERA_14"),   RV_BITMAP("SECURITY_14"),  RV_BITMAP("BIKE_14"),   RV_BITMAP("CAR_14"),
-    RV_BITMAP("VAN_14"),      RV_BITMAP("PADD_14"),      RV_BITMAP("GOOGLES_14")};
 
 // The screen's pictures before the large picture's slot, in the order of SShopScreen::SPicture.
 constexpr SSpriteRow kPictures[] = {

@@ -52,26 +52,6 @@ constexpr SSortButton kSortButtons[8] = {
 };
 constexpr int kPayButton = 2;
 
-// Every portrait name the model gives its members, for the check that the bundles hold them.
-[[maybe_unused]] constexpr const char* kPortraitNames[] = {
-    RV_BITMAP("male reporter 1"), RV_BITMAP("male reporter 2"), RV_BITMAP("male reporter 3"),
-    RV_BITMAP("male reporter 4"), RV_BITMAP("male reporter 5"), RV_BITMAP("male reporter 6"),
-    RV_BITMAP("male reporter 7"), RV_BITMAP("male reporter 8"), RV_BITMAP("male reporter 9"),
-    RV_BITMAP("male reporter 10"), RV_BITMAP("male reporter 11"), RV_BITMAP("male reporter 12"),
-    RV_BITMAP("fem reporter 1"), RV_BITMAP("fem reporter 2"), RV_BITMAP("fem reporter 3"),
-    RV_BITMAP("fem reporter 4"), RV_BITMAP("fem reporter 5"), RV_BITMAP("fem reporter 6"),
-    RV_BITMAP("fem reporter 7"), RV_BITMAP("fem reporter 8"), RV_BITMAP("fem reporter 9"),
-    RV_BITMAP("fem reporter 10"), RV_BITMAP("fem reporter 11"), RV_BITMAP("fem reporter 12"),
-    RV_BITMAP("fem reporter 13"), RV_BITMAP("fem reporter 14"), RV_BITMAP("male photographer 1"),
-    RV_BITMAP("male photographer 2"), RV_BITMAP("male photographer 3"), RV_BITMAP("male photographer 4"),
-    RV_BITMAP("male photographer 5"), RV_BITMAP("male photographer 6"), RV_BITMAP("male photographer 7"),
-    RV_BITMAP("male photographer 8"), RV_BITMAP("male photographer 9"), RV_BITMAP("male photographer 10"),
-    RV_BITMAP("fem photographer 1"), RV_BITMAP("fem photographer 2"), RV_BITMAP("fem photographer 3"),
-    RV_BITMAP("fem photographer 4"), RV_BITMAP("fem photographer 5"), RV_BITMAP("fem photographer 6"),
-    RV_BITMAP("fem photographer 7"), RV_BITMAP("fem photographer 8"), RV_BITMAP("fem photographer 9"),
-    RV_BITMAP("fem photographer 10"), RV_BITMAP("reporter assigned"), RV_BITMAP("photographer assigned"),
-};
-
 const char* PrerequisiteText(uint32_t bits) {
   switch (bits) {
     case 0: return staff_texts::kNoPrerequisites;
