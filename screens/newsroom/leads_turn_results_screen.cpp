@@ -198,7 +198,8 @@ void SLeadsTurnResultsScreen::RunDisposalBox() {
   sprites.Draw(kSelectionFrame);
 
   const bool fewerThanFive = lead->photos.size() < size_t(kDisposalPhotoCount);
-  const SButton ok{Layout::kBoxOkRect, "", 0, 0, kSfxSwitch};
+  const SSpriteRow& okRoll = kPictures[kBoxOkRoll];
+  const SButton ok{Layout::kBoxOkRect, okRoll.name, okRoll.x, okRoll.y, kSfxSwitch};
   if (ButtonClicked(ok) && fewerThanFive) {
     disposalBoxOpen = 0;
     disposalLead = nullptr;

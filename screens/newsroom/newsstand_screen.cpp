@@ -138,11 +138,14 @@ void SNewsstandScreen::Run(double dt) {
   DrawWhite(FormatFloat(playerIssue ? playerIssue->sales : 0, 0), L::kPlayerSales);
   DrawWhite(FormatFloat(playerIssue ? playerIssue->subscribers : 0, 0), L::kPlayerSubscribers);
 
-  if (ButtonClicked(SButton{L::kPlayerMasthead, "", 0, 0, kSfxSwitch})) GoTo(SDestination::NewsstandIssueViewer, -1);
+  const SSpriteRow& centre = kPictures[kCentreHover];
+  const SButton playerPaper{L::kPlayerMasthead, centre.name, centre.x, centre.y, kSfxSwitch};
+  if (ButtonClicked(playerPaper)) GoTo(SDestination::NewsstandIssueViewer, -1);
   if (!leaving) {
-    DrawButtonRollover(SButton{L::kPlayerMasthead, "", 0, 0, nullptr}, sprites, kCentreHover);
+    DrawButtonRollover(playerPaper, sprites, kCentreHover);
     for (int i = 0; i < 4; ++i) {
-      if (RunButton(SButton{L::kBoxes[i], "", 0, 0, kSfxSwitch}, sprites, kHover + i) &&
+      const SSpriteRow& hover = kPictures[kHover + i];
+      if (RunButton(SButton{L::kBoxes[i], hover.name, hover.x, hover.y, kSfxSwitch}, sprites, kHover + i) &&
           GoTo(SDestination::NewsstandIssueViewer, i))
         break;
     }

@@ -242,7 +242,9 @@ void SOfficeScreen::HandleBriefingBox() {
   SGame* game = GetGame();
   sprites.Draw(kBriefingBox);
   sprites.Draw(kHelpClose);
-  const bool closed = RunButton(SButton{boxCloseRect, "", 0, 0, kSfxSwitch}, sprites, kHelpCloseRoll);
+  const bool closed = RunButton(SButton{boxCloseRect, kPictures[kHelpCloseRoll].name, kPictures[kHelpCloseRoll].x,
+                                             kPictures[kHelpCloseRoll].y, kSfxSwitch},
+                                     sprites, kHelpCloseRoll);
   if (game->modeObject)
     DrawTextInRect(game->modeObject->introText.c_str(), briefingTextRect, DT_WORDBREAK, 1, 0,
                    kTransparentBackground);
@@ -252,6 +254,6 @@ void SOfficeScreen::HandleBriefingBox() {
 void SOfficeScreen::HandleEnterpriseLevelBox() {
   SGame* game = GetGame();
   sprites.Draw(kBriefingBox);
-  if (RunButton(SButton{boxCloseRect, "", 0, 0, kSfxSwitch}, sprites, kLevelOkRoll))
+  if (RunButton(SButton{boxCloseRect, "db ok 1 button roll", 507, 403, kSfxSwitch}, sprites, kLevelOkRoll))
     game->enterpriseBriefingPending = 0;
 }
