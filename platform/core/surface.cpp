@@ -24,6 +24,18 @@ bool ClipCopy(int& sx, int& sy, int& dx, int& dy, int& w, int& h, int sw, int sh
   return w > 0 && h > 0;
 }
 
+// One keyed row: every source pixel outside the key range replaces the pixel under it. Written as a select
+// so that the compiler turns it into vector blends, with a wider copy for machines that have one.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void KeyedRow(uint16_t* dst, const uint16_t* src, int w, uint16_t lo, uint16_t hi) {
+  for (int j = 0; j < w; ++j) {
+    const uint16_t p = src[j];
+    dst[j] = (p < lo || p > hi) ? p : dst[j];
+  }
+}
+
 }  // namespace
 
 SSurface::SSurface(int width, int height)
@@ -74,11 +86,7 @@ SSurfaceResult SSurface::Blit(int x, int y, const SSurface& source, const SRect&
         for (int j = 0; j < w; ++j)
           if (tmp[j] < lo || tmp[j] > hi) dst[j] = tmp[j];
       } else {
-        // Written as a select so that the compiler turns it into vector blends.
-        for (int j = 0; j < w; ++j) {
-          const uint16_t p = src[j];
-          dst[j] = (p < lo || p > hi) ? p : dst[j];
-        }
+        KeyedRow(dst, src, w, lo, hi);
       }
     } else {
       std::memmove(dst, src, static_cast<size_t>(w) * 2);
