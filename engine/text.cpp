@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/display.h"
+#include "engine/draw_record.h"
 #include "platform/core/font_face.h"
 #include "platform/core/surface.h"
 
@@ -253,9 +254,9 @@ std::string Shown(const char* text, uint32_t format) {
   return format & DT_NOPREFIX ? std::string(text) : StripPrefixes(text);
 }
 
-const SLaidOutText& CachedLayout(SFontFace& font, const char* text, const SRect& rect,
+const SLaidOutText& CachedLayout(SFontFace& font, int fontIndex, const char* text, const SRect& rect,
                                  uint32_t format, const STarget& target) {
-  BuildKey(text, rect, format, gTextStyle.font, target);
+  BuildKey(text, rect, format, fontIndex, target);
   if (auto found = gTextCache[0].find(gTextKey); found != gTextCache[0].end()) return found->second;
   if (gTextCacheBytes > kTextCacheBudget) {
     gTextCache[1].swap(gTextCache[0]);
@@ -272,17 +273,18 @@ const SLaidOutText& CachedLayout(SFontFace& font, const char* text, const SRect&
   return laidOut;
 }
 
-// One DrawText call in the current style.
-void DrawTextOnce(const char* text, const SRect& rect, uint32_t format) {
-  SFontFace* font = Font(gTextStyle.font);
+// One DrawText call in a font, colour and background.
+void DrawTextPixels(const char* text, const SRect& rect, uint32_t format, int fontIndex, int colourIndex,
+                    int backgroundIndex) {
+  SFontFace* font = Font(fontIndex);
   if (!font) return;
   const STarget target = Target();
   if (!target.pixels) return;
-  const uint16_t colour = PaletteColour565(ClampColour(gTextStyle.textColour));
-  const bool opaque = gTextStyle.background != kTransparentBackground;
-  const uint16_t background = PaletteColour565(ClampColour(gTextStyle.background));
+  const uint16_t colour = PaletteColour565(ClampColour(colourIndex));
+  const bool opaque = backgroundIndex != kTransparentBackground;
+  const uint16_t background = PaletteColour565(ClampColour(backgroundIndex));
   if (gTextCacheEnabled) {
-    for (const SLaidOutLine& line : CachedLayout(*font, text, rect, format, target).lines) {
+    for (const SLaidOutLine& line : CachedLayout(*font, fontIndex, text, rect, format, target).lines) {
       if (opaque) FillRect(target, line.box, background);
       BlendCoverage(target.pixels, target.pitch, line.mask, colour);
     }
@@ -299,6 +301,23 @@ void DrawTextOnce(const char* text, const SRect& rect, uint32_t format) {
     font->Draw(target.pixels, target.pitch, clip, x, y, line, colour);
     y += font->CellHeight();
   }
+}
+
+// One DrawText call in the current style: drawn now, or recorded for the present.
+void DrawTextOnce(const char* text, const SRect& rect, uint32_t format) {
+  if (RecordingDraws()) {
+    SDrawCommand command;
+    command.kind = SDrawCommand::SKind::Text;
+    command.text = text;
+    command.rect = rect;
+    command.format = format;
+    command.font = gTextStyle.font;
+    command.colour = gTextStyle.textColour;
+    command.background = gTextStyle.background;
+    RecordDraw(std::move(command));
+    return;
+  }
+  DrawTextPixels(text, rect, format, gTextStyle.font, gTextStyle.textColour, gTextStyle.background);
 }
 
 void Plot(const STarget& target, int x, int y, uint16_t colour) {
@@ -443,6 +462,15 @@ void DrawLine(int x0, int y0, int x1, int y1, int colour, int thickness) {
   AcquireBackBufferDC();
   gTextStyle.lineColour = ClampColour(colour);
   gTextStyle.background = kTransparentBackground;
+  if (RecordingDraws()) {
+    SDrawCommand command;
+    command.kind = SDrawCommand::SKind::Lines;
+    command.points = {x0, y0, x1, y1};
+    command.colour = colour;
+    command.font = thickness;
+    RecordDraw(std::move(command));
+    return;
+  }
   const STarget target = Target();
   if (!target.pixels) return;
   Line(target, x0, y0, x1, y1, PaletteColour565(colour), thickness);
@@ -452,6 +480,16 @@ void DrawPolyline(const SPoint* points, int count, int colour, int thickness) {
   AcquireBackBufferDC();
   gTextStyle.lineColour = ClampColour(colour);
   gTextStyle.background = kTransparentBackground;
+  if (RecordingDraws()) {
+    if (!points) return;
+    SDrawCommand command;
+    command.kind = SDrawCommand::SKind::Lines;
+    for (int i = 0; i < count; ++i) command.points.insert(command.points.end(), {points[i].x, points[i].y});
+    command.colour = colour;
+    command.font = thickness;
+    RecordDraw(std::move(command));
+    return;
+  }
   const STarget target = Target();
   if (!target.pixels || !points) return;
   for (int i = 1; i < count; ++i)
@@ -467,6 +505,19 @@ void ClearTextCache() {
   gTextCache[0].clear();
   gTextCache[1].clear();
   gTextCacheBytes = 0;
+}
+
+void DrawTextCommand(const SDrawCommand& command) {
+  if (command.kind == SDrawCommand::SKind::Text) {
+    DrawTextPixels(command.text.c_str(), command.rect, command.format, command.font, command.colour,
+                   command.background);
+    return;
+  }
+  const STarget target = Target();
+  if (!target.pixels) return;
+  for (size_t i = 2; i + 1 < command.points.size(); i += 2)
+    Line(target, command.points[i - 2], command.points[i - 1], command.points[i], command.points[i + 1],
+         PaletteColour565(command.colour), command.font);
 }
 
 void StartTextRecord() {

@@ -149,11 +149,25 @@ void SSdlDisplay::Show(const SSurface& front, const SGammaRamp& ramp) {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   }
+  KeepPace();
+  if (draw) SDL_RenderPresent(renderer_);
+}
+
+void SSdlDisplay::ShowUnchanged() {
+  const bool draw = texture_ && !held_.empty() && window_.TakeRepaintRequest();
+  if (draw) {
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  }
+  KeepPace();
+  if (draw) SDL_RenderPresent(renderer_);
+}
+
+void SSdlDisplay::KeepPace() {
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   const uint64_t frame = frequency / kPacedFramesPerSecond;
   const uint64_t now = SDL_GetPerformanceCounter();
   if (lastPresent_ && now - lastPresent_ < frame)
     SDL_Delay(static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / frequency));
   lastPresent_ = SDL_GetPerformanceCounter();
-  if (draw) SDL_RenderPresent(renderer_);
 }

@@ -23,6 +23,8 @@ class SSdlDisplay : public SMemoryDisplay {
   void Close() override;
   // Whether frames are presented through SDL's software path (no graphics card, or only a software GL).
   bool PresentsInSoftware() const { return software_; }
+  bool SkipsUnchangedFrames() const override { return true; }
+  void ShowUnchanged() override;
 
  protected:
   void Show(const SSurface& front, const SGammaRamp& ramp) override;
@@ -34,6 +36,8 @@ class SSdlDisplay : public SMemoryDisplay {
   bool software_ = false;
   // Whether front and ramp are what the texture already holds; if not, remembers them as held.
   bool TextureHolds(const SSurface& front, const SGammaRamp& ramp);
+  // Waits for the time of the next frame.
+  void KeepPace();
 
   SPresentConverter converter_;
   uint64_t lastPresent_ = 0;
