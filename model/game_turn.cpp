@@ -307,12 +307,11 @@ void SGame::CloseDecidedLawsuits() {
     auto& list = c->openLawsuits;
     for (size_t i = list.size(); i-- > 0;) {
       SLawsuit* lawsuit = list[i];
-      if (lawsuit->status == kLawsuitLost) {
-        c->money = static_cast<float>(c->money - lawsuit->demand);
-      } else if (lawsuit->status != kLawsuitWon && lawsuit->status != kLawsuitOpen) {
-        delete lawsuit;
-        list.erase(list.begin() + static_cast<long>(i));
-      }
+      if (lawsuit->status == kLawsuitOpen) continue;
+      // A decided case is booked once and leaves the list: a lost one costs its demand at this close only.
+      if (lawsuit->status == kLawsuitLost) c->money = static_cast<float>(c->money - lawsuit->demand);
+      delete lawsuit;
+      list.erase(list.begin() + static_cast<long>(i));
     }
   }
 }

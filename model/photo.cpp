@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 #include "engine/sprite.h"
 #include "model/randomness.h"
@@ -95,9 +96,33 @@ void ReplacePhotoLayer(int key, char* layerName, int32_t* layerLength, SStoryTex
   }
 }
 
+namespace {
+// The photos whose sprites exist.
+std::unordered_set<const SPhoto*>& PhotosWithSprites() {
+  static std::unordered_set<const SPhoto*> photos;
+  return photos;
+}
+}  // namespace
+
+void ReleaseShownPhotoSprites() {
+  std::unordered_set<const SPhoto*> photos;
+  photos.swap(PhotosWithSprites());
+  for (const SPhoto* photo : photos) {
+    for (int i = 0; i < kPhotoLayers; ++i) {
+      FreeSprite(photo->smallSprites[i]);
+      FreeSprite(photo->largeSprites[i]);
+      photo->smallSprites[i] = nullptr;
+      photo->largeSprites[i] = nullptr;
+    }
+    photo->spritesDue_ = photo->composed_;
+  }
+}
+
 SPhoto::~SPhoto() { ReleaseSprites(); }
 
 void SPhoto::ReleaseSprites() {
+  spritesDue_ = false;
+  PhotosWithSprites().erase(this);
   for (int i = 0; i < kPhotoLayers; ++i) {
     FreeSprite(smallSprites[i]);
     FreeSprite(largeSprites[i]);
@@ -140,9 +165,21 @@ void SPhoto::Compose(SStoryText& storyText) {
   }
   if (layerLength[0] == 0) ReplacePhotoLayer(0, layerName[0], &layerLength[0], storyText);
 
+  genericPlace_ = 0;
   if (layerLength[0] == 0) {
     SetLayer(layerName[0], &layerLength[0], "generic2");
-    bool first = RandomNumber(2) == 0;
+    genericPlace_ = RandomNumber(2) == 0 ? 1 : 2;
+  }
+  composed_ = true;
+  spritesDue_ = true;
+}
+
+void SPhoto::MakeSprites() const {
+  if (!spritesDue_) return;
+  spritesDue_ = false;
+  PhotosWithSprites().insert(this);
+  if (genericPlace_) {
+    const bool first = genericPlace_ == 1;
     smallSprites[0] = CreateSprite(first ? "generic1 sm" : "generic2 sm", 0, 0);
     largeSprites[0] = CreateSprite(first ? "generic1" : "generic2", 0, 0);
   } else {
@@ -163,6 +200,7 @@ void SPhoto::Compose(SStoryText& storyText) {
       largeSprites[i] = LayerSprite(layerName[i], nullptr);
     }
   }
+  const_cast<SPhoto*>(this)->PlaceSprites(placeX_, placeY_);
 }
 
 std::shared_ptr<SPhoto> SPhoto::LoadFromFile(SSaveReader& file) {
@@ -186,6 +224,9 @@ void SPhoto::SaveRecord(SSaveWriter& file) const {
 }
 
 void SPhoto::PlaceSprites(int x, int y) {
+  placeX_ = x;
+  placeY_ = y;
+  MakeSprites();
   for (int i = 0; i < kPhotoLayers; ++i) {
     if (smallSprites[i]) {
       smallSprites[i]->x = i == 2 ? x + 28 : x;
@@ -199,11 +240,13 @@ void SPhoto::PlaceSprites(int x, int y) {
 }
 
 void SPhoto::DrawSmall() const {
+  MakeSprites();
   for (SSprite* sprite : smallSprites)
     if (sprite) sprite->Draw();
 }
 
 void SPhoto::DrawLarge() const {
+  MakeSprites();
   for (SSprite* sprite : largeSprites)
     if (sprite) sprite->Draw();
 }

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "model/company.h"
 #include "model/game.h"
+#include "model/photo.h"
 #include "model/tutorial.h"
 
 uint8_t gOfficeShown = 0;
@@ -109,6 +110,7 @@ void SScreen::Run(double dt) {
 
 void SScreen::End() {
   ReleaseBase();
+  ReleaseShownPhotoSprites();
   SNode::End();
 }
 

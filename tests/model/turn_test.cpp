@@ -195,15 +195,20 @@ TEST_F(Turn, LawsuitsRaisedByTruthAndClosedAtTheWeeksEnd) {
   EXPECT_FLOAT_EQ(game->currentFinance->legalCosts, static_cast<float>(lost->demand));
   EXPECT_EQ(player->lawsuitsWon, 1u);
 
+  // A competitor pays a lost case at one week's end only; decided cases leave its list, open ones stay.
   SCompetitor* rival = game->competitors[0];
   auto* rivalLost = new SLawsuit(&story, rival);
   rivalLost->status = kLawsuitLost;
-  rival->openLawsuits.push_back(rivalLost);
+  const int32_t demand = rivalLost->demand;
+  auto* rivalWon = new SLawsuit(&story, rival);
+  rivalWon->status = kLawsuitWon;
+  auto* rivalOpen = new SLawsuit(&story, rival);
+  rival->openLawsuits = {rivalLost, rivalWon, rivalOpen};
   const float rivalMoney = rival->money;
   game->CloseDecidedLawsuits();
-  game->CloseDecidedLawsuits();  // a competitor pays a lost case again every week
-  EXPECT_FLOAT_EQ(rival->money, rivalMoney - 2 * rivalLost->demand);
-  EXPECT_EQ(rival->openLawsuits.size(), 1u);
+  game->CloseDecidedLawsuits();
+  EXPECT_FLOAT_EQ(rival->money, rivalMoney - static_cast<float>(demand));
+  EXPECT_EQ(rival->openLawsuits, std::vector<SLawsuit*>{rivalOpen});
 }
 
 TEST_F(Turn, CourtCountdown) {
