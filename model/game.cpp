@@ -316,3 +316,16 @@ int32_t SGame::PickFreeMastheadIndex(int n) const {
     if (!used(r)) return r;
   return -1;
 }
+
+bool SGame::IsArchived(const SIssue* issue) {
+  if (!issue) return false;
+  // The index holds archive[0, archiveIndexed_); it is made anew when the archive shrank or the entry it
+  // ended with is no longer there.
+  if (archiveIndexed_ > archive.size() || (archiveIndexed_ > 0 && archive[archiveIndexed_ - 1] != archiveLast_)) {
+    archiveIndex_.clear();
+    archiveIndexed_ = 0;
+  }
+  for (; archiveIndexed_ < archive.size(); ++archiveIndexed_) archiveIndex_.insert(archive[archiveIndexed_]);
+  archiveLast_ = archiveIndexed_ > 0 ? archive[archiveIndexed_ - 1] : nullptr;
+  return archiveIndex_.count(issue) != 0;
+}

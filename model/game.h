@@ -2,6 +2,7 @@
 // freelance offer, the archive of published issues, finance records and the events.
 #pragma once
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "model/random_event.h"
@@ -70,6 +71,9 @@ class SGame : public SSerializable {
   std::vector<SLead*> freelanceLeads;
   std::vector<SStaffMember*> applicants;
   std::vector<SIssue*> archive;
+  // Whether the issue is in the archive, without walking it: the archive only grows at its end (or is
+  // emptied), so the index takes in what was appended since the last question.
+  bool IsArchived(const SIssue* issue);
   SCompany* player = nullptr;
   SCompetitor* competitors[kCompetitorSlots] = {};
   std::vector<SAward*> spareAwards;
@@ -123,6 +127,11 @@ class SGame : public SSerializable {
   explicit SGame(SEmptyTag);
   void InstallAsCurrent();
   void StartPublishingStep();
+
+ private:
+  std::unordered_set<const SIssue*> archiveIndex_;
+  size_t archiveIndexed_ = 0;
+  const SIssue* archiveLast_ = nullptr;  // the entry the index ended with
 };
 
 // The current game, built as the default game on first use.

@@ -114,7 +114,7 @@ void SGame::StartPublishingStep() {
     SIssue* old = paper->currentIssue;
     paper->currentIssue = new SIssue(paper->identity, paper->pages, paper->price);
     // The player's published issue lives on in the archive; anything else is discarded.
-    if (old && !(keepArchived && std::find(archive.begin(), archive.end(), old) != archive.end())) delete old;
+    if (old && !(keepArchived && IsArchived(old))) delete old;
   };
   replace(player, true);
   for (SCompetitor* c : competitors) replace(c, true);

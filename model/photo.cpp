@@ -57,9 +57,12 @@ const char* const gPersonPictures[kPersonPictureCount] = {
 
 namespace {
 
+// The name, cut to the layer's room.
 void SetLayer(char* layerName, int32_t* layerLength, const char* name) {
-  std::snprintf(layerName, kPhotoLayerNameSize, "%s", name ? name : "");
-  *layerLength = static_cast<int32_t>(std::strlen(layerName));
+  const size_t length = name ? strnlen(name, kPhotoLayerNameSize - 1) : 0;
+  if (length) std::memcpy(layerName, name, length);
+  layerName[length] = 0;
+  *layerLength = static_cast<int32_t>(length);
 }
 
 SSprite* LayerSprite(const char* layer, const char* suffix) {
@@ -79,7 +82,9 @@ void ReplacePhotoLayer(int key, char* layerName, int32_t* layerLength, SStoryTex
   for (int i = 0; i < words.count; ++i) {
     const SWordBlank& record = words[i];
     if (record.layerKey != key) continue;
-    SWordList scratch;
+    // Only the drawn word is read back: one list serves every call.
+    static SWordList scratch;
+    scratch.Clear();
     char word[kPhotoLayerNameSize];
     int32_t length = 0;
     if (PickRandomWord(&scratch, nullptr, record.categoryKey, record.wordKey, word, &length, true) &&
