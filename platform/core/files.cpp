@@ -44,11 +44,16 @@ bool ReadFileBounded(const std::string& path, size_t maxBytes, std::vector<uint8
   out.clear();
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
-  // Grows with what is read, so a generous bound costs nothing for a small file.
+  // Grows with what is read, so a generous bound costs nothing for a small file. A file whose size is
+  // known is read in one go (one byte more, to see its end); one that grows meanwhile reads on.
   bool failed = false;
   size_t got = 0;
+  struct stat info {};
+  const size_t known = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0
+                           ? static_cast<size_t>(info.st_size) + 1
+                           : 0;
   while (got < maxBytes) {
-    const size_t chunk = std::min(maxBytes - got, std::max<size_t>(got, 64 * 1024));
+    const size_t chunk = std::min(maxBytes - got, got == 0 && known ? known : std::max<size_t>(got, 64 * 1024));
     out.resize(got + chunk);
     const size_t n = std::fread(out.data() + got, 1, chunk, file);
     got += n;
