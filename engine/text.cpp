@@ -2,14 +2,17 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/display.h"
 #include "engine/draw_record.h"
+#include "engine/spill_record.h"
 #include "platform/core/font_face.h"
 #include "platform/core/surface.h"
 
@@ -110,7 +113,8 @@ std::string WithEllipsis(SFontFace& font, const std::string& line, int width) {
 }
 
 // Breaks text into the lines DrawText would show.
-std::vector<std::string> LayOut(SFontFace& font, const std::string& text, const SRect& rect, uint32_t format) {
+std::vector<std::string> LayOut(SFontFace& font, const std::string& text, const SRect& rect, uint32_t format,
+                                bool* cutWord = nullptr) {
   std::vector<std::string> paragraphs;
   if (format & DT_SINGLELINE) {
     paragraphs.push_back(text);
@@ -157,6 +161,7 @@ std::vector<std::string> LayOut(SFontFace& font, const std::string& text, const 
         line = WithEllipsis(font, word, width);
       } else {
         std::string rest = word;
+        if (cutWord && font.TextWidth(rest) > width) *cutWord = true;
         while (!rest.empty()) {
           size_t n = 1;
           while (n < rest.size() && font.TextWidth(rest.substr(0, n + 1)) <= width) ++n;
@@ -320,6 +325,58 @@ void DrawTextOnce(const char* text, const SRect& rect, uint32_t format) {
   DrawTextPixels(text, rect, format, gTextStyle.font, gTextStyle.textColour, gTextStyle.background);
 }
 
+// The part of a glyph's bitmap that is clearly inked (at least half covered), relative to the bitmap; empty
+// for a blank glyph. The faint anti-aliased fringe a glyph's side bearing puts one pixel beyond its cell
+// does not count.
+SRect SolidInk(const SGlyph& glyph) {
+  static std::map<const SGlyph*, SRect> cache;
+  if (auto found = cache.find(&glyph); found != cache.end()) return found->second;
+  SRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (int y = 0; y < glyph.height; ++y)
+    for (int x = 0; x < glyph.width; ++x)
+      if (glyph.coverage[static_cast<size_t>(y) * glyph.width + x] >= 128) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x + 1);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y + 1);
+      }
+  if (box.left > box.right) box = SRect{};
+  cache.emplace(&glyph, box);
+  return box;
+}
+
+// The ink of text laid out in rect as DrawTextOnce places it; tells the spill record when any of it lies
+// outside the rectangle or a word had to be cut across lines.
+void CheckFit(const std::string& text, const SRect& rect, uint32_t format, int fontIndex) {
+  SFontFace* font = Font(fontIndex);
+  if (!font) return;
+  bool cut = false;
+  const std::vector<std::string> lines = LayOut(*font, text, rect, format, &cut);
+  if (cut) NoteSpill(text, rect, rect, "word cut");
+  SRect ink{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  int y = LineTop(*font, rect, format, static_cast<int>(lines.size()));
+  for (const std::string& line : lines) {
+    int pen = LineLeft(font->TextWidth(line), rect, format);
+    const int baseline = y + font->Ascent();
+    for (char ch : line) {
+      const SGlyph& glyph = font->Glyph(static_cast<uint8_t>(ch));
+      const SRect solid = SolidInk(glyph);
+      if (solid.right > solid.left) {
+        const int gx = pen + glyph.left, gy = baseline - glyph.top;
+        ink.left = std::min(ink.left, gx + solid.left);
+        ink.right = std::max(ink.right, gx + solid.right);
+        ink.top = std::min(ink.top, gy + solid.top);
+        ink.bottom = std::max(ink.bottom, gy + solid.bottom);
+      }
+      pen += glyph.advance;
+    }
+    y += font->CellHeight();
+  }
+  if (ink.left > ink.right) return;  // nothing inked
+  if (ink.left < rect.left || ink.top < rect.top || ink.right > rect.right || ink.bottom > rect.bottom)
+    NoteSpill(text, rect, ink, "past the edge");
+}
+
 void Plot(const STarget& target, int x, int y, uint16_t colour) {
   if (x >= 0 && y >= 0 && x < target.width && y < target.height)
     target.pixels[static_cast<ptrdiff_t>(y) * (target.pitch / 2) + x] = colour;
@@ -385,6 +442,7 @@ void DrawTextInRect(const char* text, const SRect& rect, uint32_t format, int fo
   AcquireBackBufferDC();
   if (gRecording) gRecord.push_back(SDrawnText{text, rect, format, font, colour, background});
   if (format & DT_CALCRECT) return;  // measuring only: MeasureTextInRect gives the size
+  if (SpillRecordOn()) CheckFit(Shown(text, format), rect, format, font);
   if (colour == kTextWhite) {
     SetTextStyle(font, 0, background);
     DrawTextOnce(text, SRect{rect.left - 1, rect.top + 1, rect.right - 1, rect.bottom + 1}, format);
@@ -405,6 +463,36 @@ void DrawFloatInRect(float value, const SRect& rect, uint32_t format, int decima
 
 void DrawMoneyInRect(float value, const SRect& rect, uint32_t format, int font, int colour, int background) {
   DrawTextInRect(FormatMoney(value).c_str(), rect, format, font, colour, background);
+}
+
+bool TextFitsWidth(const char* text, int width, int font) {
+  SFontFace* face = Font(font);
+  return !face || !text || face->TextWidth(text) <= width;
+}
+
+void DrawTextFitted(const char* text, const SRect& rect, uint32_t format, int font, int smallerFont, int colour,
+                    int background) {
+  if (!text) return;
+  const std::string shown = format & DT_NOPREFIX ? std::string(text) : StripPrefixes(text);
+  bool fits;
+  if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
+    const uint32_t plain = format & ~(DT_END_ELLIPSIS | DT_WORD_ELLIPSIS);
+    fits = MeasureTextInRect(text, rect, plain, font).bottom <= rect.bottom;
+  } else {
+    fits = TextFitsWidth(shown.c_str(), rect.right - rect.left - 2, font);
+  }
+  const int chosen = fits ? font : smallerFont;
+  DrawTextInRect(text, rect, format, chosen, colour, background);
+}
+
+void DrawIntFitted(int value, const SRect& rect, uint32_t format, int font, int smallerFont, int colour,
+                   int background) {
+  DrawTextFitted(FormatInt(value, 0).c_str(), rect, format, font, smallerFont, colour, background);
+}
+
+void DrawMoneyFitted(float value, const SRect& rect, uint32_t format, int font, int smallerFont, int colour,
+                     int background) {
+  DrawTextFitted(FormatMoney(value).c_str(), rect, format, font, smallerFont, colour, background);
 }
 
 int GetTextWidth(const char* text) {

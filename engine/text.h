@@ -64,6 +64,18 @@ void DrawFloatInRect(float value, const SRect& rect, uint32_t format, int decima
 // "$" before the grouped amount with 2 decimals: $-1,234.50 for a debt.
 void DrawMoneyInRect(float value, const SRect& rect, uint32_t format, int font, int colour, int background);
 
+// The same in font, or in smallerFont when the text does not fit the rectangle in font: a line (without
+// DT_WORDBREAK) must leave a pixel clear on each side, so figures in narrow cells side by side never run
+// together; wrapped text must not run below the rectangle. An ellipsis flag still ends what the smaller
+// face cannot hold either.
+void DrawTextFitted(const char* text, const SRect& rect, uint32_t format, int font, int smallerFont, int colour,
+                    int background);
+void DrawIntFitted(int value, const SRect& rect, uint32_t format, int font, int smallerFont, int colour,
+                   int background);
+void DrawMoneyFitted(float value, const SRect& rect, uint32_t format, int font, int smallerFont, int colour,
+                     int background);
+// Whether a line of text is no wider than width in font.
+bool TextFitsWidth(const char* text, int width, int font);
 
 // Width in pixels of the text in the current font (font 1 when no text was drawn since the last blit).
 int GetTextWidth(const char* text);

@@ -52,13 +52,18 @@ void STextEntry::Run(double dt) {
     text[n] = '\0';
   }
 
-  // Typed text is shown as typed: an ampersand is a character, not a mnemonic mark.
-  DrawTextInRect(text, rect, DT_LEFT | DT_TOP | DT_NOPREFIX, 1, 0, kTransparentBackground);
+  // Typed text is shown as typed: an ampersand is a character, not a mnemonic mark. A text longer than the
+  // field shows its end, where the caret is, and the caret keeps inside the field.
+  SetTextStyle(1, 0, kTransparentBackground);
+  const int room = rect.right - rect.left - 4;
+  const char* shown = text;
+  while (*shown && GetTextWidth(shown) > room) ++shown;
+  DrawTextInRect(shown, rect, DT_LEFT | DT_TOP | DT_NOPREFIX, 1, 0, kTransparentBackground);
   elapsed += dt;
   if (caret && takesKeys) {
     SetTextStyle(1, 0, kTransparentBackground);
     caret->y = rect.top + 1;
-    caret->x = rect.left + 1 + GetTextWidth(text);
+    caret->x = rect.left + 1 + GetTextWidth(shown);
     if (static_cast<long long>(std::floor(2.0 * elapsed)) % 2 == 1) caret->Draw();
   }
 }

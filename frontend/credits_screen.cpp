@@ -7,7 +7,7 @@
 
 void SCreditsScreen::Start() {
   SScreen::Start();
-  background = ReplaceSprite(background, "credit screen", 0, 0);
+  sprites.Add("credit screen", 0, 0);
 }
 
 void SCreditsScreen::Run(double dt) {
@@ -16,13 +16,12 @@ void SCreditsScreen::Run(double dt) {
     End();
     return;
   }
-  if (background) background->Draw();
+  sprites.Draw(0);
   if (WasRectClicked(0, &Layout::kReturn, false, kSfxSwitch)) GoTo(SDestination::MainMenu);
   if (leaving) End();
 }
 
 void SCreditsScreen::End() {
-  if (HasEnded()) return;
-  FreeSprite(background);
+  sprites.ReleaseAll();
   SScreen::End();
 }

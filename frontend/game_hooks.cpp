@@ -10,6 +10,7 @@
 #include "model/word_file.h"
 #include "screens/management/register.h"
 #include "screens/newsroom/destinations.h"
+#include "screens/newsroom/register.h"
 #include "screens/newsroom/screen.h"
 
 namespace {

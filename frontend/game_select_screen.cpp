@@ -43,6 +43,11 @@ constexpr SSpriteRow kDifficultySelections[3] = {
 // Easy has no icon.
 constexpr const char* kDifficultyIcons[3] = {nullptr, RV_BITMAP("normal difficulty icon"),
                                              RV_BITMAP("hard difficulty icon")};
+// Back and Select.
+constexpr SButton kButtons[] = {
+    {SGameSelectScreen::Layout::kBack, "gs back button roll", 581, 521, kSfxSwitch},
+    {SGameSelectScreen::Layout::kOk, "gs select button roll", 657, 521, kSfxSwitch},
+};
 constexpr int kIconX = 79;
 constexpr int kIconY = 250;
 
@@ -87,39 +92,37 @@ void SGameSelectScreen::Init() {
 
 void SGameSelectScreen::Start() {
   SScreen::Start();
+  sprites.Add(kBackgrounds[tab_ == kTabTutorials ? kTabTutorials : kTabEnterprise], 0, 0);
+  sprites.Add(nullptr, Layout::kDescriptionX, Layout::kDescriptionY);
+  sprites.Add(nullptr, 0, 0);
+  sprites.Add(nullptr, kIconX, kIconY);
+  AddButtonRollovers(sprites, kButtons);
   if (tab_ != kTabTutorials) {
     tab_ = kTabEnterprise;
     ShowDescription(kEnterpriseTexts[ValidDifficulty() - 1]);
   } else {
     ShowDescription(kTutorialTexts[tutorial_]);
   }
-  background = ReplaceSprite(background, kBackgrounds[tab_], 0, 0);
-  backRoll_ = static_cast<int>(sprites.Size());
-  sprites.Add("gs back button roll", 581, 521);
-  okRoll_ = static_cast<int>(sprites.Size());
-  sprites.Add("gs select button roll", 657, 521);
   ShowDifficulty(ValidDifficulty());
-  scenarioHighlights_ = static_cast<int>(sprites.Size());
   for (int i = 0; i < kEntryCount; ++i) sprites.Add(kScenarioHighlights[i], 74, 97 + 51 * i);
-  tutorialHighlights_ = static_cast<int>(sprites.Size());
   for (int i = 0; i < kEntryCount; ++i) sprites.Add(kTutorialHighlights[i], 74, 97 + 51 * i);
 }
 
 void SGameSelectScreen::ShowDescription(const char* name) {
-  FreeSprite(description_);
-  if (name) description_ = CreateSprite(name, Layout::kDescriptionX, Layout::kDescriptionY);
+  descriptionShown_ = name != nullptr;
+  if (name) sprites.Replace(kDescription, name, Layout::kDescriptionX, Layout::kDescriptionY);
 }
 
 void SGameSelectScreen::ShowDifficulty(int difficulty) {
-  FreeSprite(difficultySelection_);
-  FreeSprite(difficultyIcon_);
   const SSpriteRow& row = kDifficultySelections[difficulty - 1];
-  difficultySelection_ = CreateSprite(row.name, row.x, row.y);
-  if (const char* icon = kDifficultyIcons[difficulty - 1]) difficultyIcon_ = CreateSprite(icon, kIconX, kIconY);
+  sprites.Replace(kDifficultySelection, row.name, row.x, row.y);
+  const char* icon = kDifficultyIcons[difficulty - 1];
+  iconShown_ = icon != nullptr;
+  if (icon) sprites.Replace(kDifficultyIcon, icon, kIconX, kIconY);
 }
 
 void SGameSelectScreen::ShowTab(int tab) {
-  background = ReplaceSprite(background, kBackgrounds[tab], 0, 0);
+  sprites.Replace(kBackground, kBackgrounds[tab], 0, 0);
   switch (tab) {
     case kTabTutorials: ShowDescription(kTutorialTexts[tutorial_]); break;
     case kTabFreePlay: ShowDescription(nullptr); break;
@@ -170,8 +173,9 @@ void SGameSelectScreen::Run(double dt) {
     case kTabFreePlay: RunDifficultyButtons(false); break;
     default: RunEntries(tutorial_, kTutorialTexts); break;
   }
-  if (WasRectClicked(0, &Layout::kOk, false, kSfxSwitch)) StartChosenGame();
-  if (!leaving && WasRectClicked(0, &Layout::kBack, false, kSfxSwitch)) GoTo(SDestination::MainMenu);
+  // The clicks are answered here and the rollovers drawn last.
+  if (RunButton(kButtons[1], nullptr)) StartChosenGame();
+  if (!leaving && RunButton(kButtons[0], nullptr)) GoTo(SDestination::MainMenu);
 
   Draw();
   if (leaving) End();
@@ -213,25 +217,20 @@ void SGameSelectScreen::StartChosenGame() {
 }
 
 void SGameSelectScreen::Draw() {
-  if (!leaving && background) background->Draw();
-  if (description_) description_->Draw();
+  if (!leaving) sprites.Draw(kBackground);
+  if (descriptionShown_) sprites.Draw(kDescription);
   const bool difficulties = tab_ == kTabFreePlay || (tab_ == kTabEnterprise && !leaving);
   if (difficulties) {
-    if (difficultySelection_) difficultySelection_->Draw();
-    if (difficultyIcon_) difficultyIcon_->Draw();
+    sprites.Draw(kDifficultySelection);
+    if (iconShown_) sprites.Draw(kDifficultyIcon);
   }
-  if (!leaving && tab_ == kTabTutorials) sprites.Draw(static_cast<size_t>(tutorialHighlights_ + tutorial_));
-  if (!leaving && tab_ == kTabScenarios) sprites.Draw(static_cast<size_t>(scenarioHighlights_ + scenario_));
-  if (IsMouseInRect(&Layout::kOk, false)) sprites.Draw(static_cast<size_t>(okRoll_));
-  if (IsMouseInRect(&Layout::kBack, false)) sprites.Draw(static_cast<size_t>(backRoll_));
+  if (!leaving && tab_ == kTabTutorials) sprites.Draw(kFirstTutorialHighlight + size_t(tutorial_));
+  if (!leaving && tab_ == kTabScenarios) sprites.Draw(kFirstScenarioHighlight + size_t(scenario_));
+  DrawButtonRollover(kButtons[1], sprites.At(kOkRoll));
+  DrawButtonRollover(kButtons[0], sprites.At(kBackRoll));
 }
 
 void SGameSelectScreen::End() {
-  if (HasEnded()) return;
-  FreeSprite(description_);
-  FreeSprite(difficultySelection_);
-  FreeSprite(difficultyIcon_);
-  FreeSprite(background);
   sprites.ReleaseAll();
   SScreen::End();
 }

@@ -6,7 +6,6 @@
 #include "screens/newsroom/screen.h"
 
 class SScenario;
-struct SSprite;
 
 class SGameSelectScreen : public SScreen {
  public:
@@ -56,12 +55,18 @@ class SGameSelectScreen : public SScreen {
   int tab_ = kTabEnterprise;
   int scenario_ = 0;
   int tutorial_ = 0;
-  SSprite* description_ = nullptr;
-  SSprite* difficultySelection_ = nullptr;
-  SSprite* difficultyIcon_ = nullptr;
-  // Indices into the sprite set.
-  int backRoll_ = 0;
-  int okRoll_ = 0;
-  int scenarioHighlights_ = 0;
-  int tutorialHighlights_ = 0;
+  // The slots of the sprite set, in the order they are added in Start. The description and the
+  // difficulty icon keep their last picture while none is shown.
+  enum SPicture : size_t {
+    kBackground,
+    kDescription,
+    kDifficultySelection,
+    kDifficultyIcon,
+    kBackRoll,
+    kOkRoll,
+    kFirstScenarioHighlight,
+    kFirstTutorialHighlight = kFirstScenarioHighlight + kEntryCount,
+  };
+  bool descriptionShown_ = false;
+  bool iconShown_ = false;
 };

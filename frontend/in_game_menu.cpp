@@ -7,10 +7,6 @@
 #include "engine/sound_names.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
-#include "frontend/load_screens.h"
-#include "frontend/menu_nav.h"
-#include "frontend/options_screen.h"
-#include "frontend/save_screen.h"
 #include "frontend/texts.h"
 #include "model/company.h"
 #include "model/game.h"
@@ -61,13 +57,13 @@ void SInGameMenuScreen::RunMenu() {
     if (!WasRectClicked(0, &Layout::kButtons[b], false, kSfxSwitch)) continue;
     switch (b) {
       case kSave:
-        if (!InTutorial()) GoTo(new SSaveGameScreen);
+        if (!InTutorial()) GoTo(SDestination::SaveGame);
         break;
       case kLoad:
-        if (!InTutorial()) GoTo(new SInGameLoadScreen);
+        if (!InTutorial()) GoTo(SDestination::InGameLoad);
         break;
       case kOptions:
-        GoTo(new SInGameOptionsScreen);
+        GoTo(SDestination::InGameOptions);
         break;
       case kQuit:
       case kExit:
@@ -91,7 +87,7 @@ void SInGameMenuScreen::RunBox() {
       // A tutorial game leaves its lesson behind as well, so the menus run in free play again.
       LeaveTutorial();
       DeleteGame();
-      GoToMainMenu(this);
+      GoTo(SDestination::MainMenu);
     } else if (WasRectClicked(0, &no, false, kSfxSwitch)) {
       boxState = kMenu;
     }
@@ -117,8 +113,8 @@ void SInGameMenuScreen::DrawIssueDate() {
     DrawTextInRect(in_game_menu_texts::kWeekdays[weekday], DrawRectOf(Layout::kWeekdayRect), DT_RIGHT | DT_SINGLELINE,
                    1, 0, kTransparentBackground);
   if (game->player)
-    DrawTextInRect(game->player->name, DrawRectOf(Layout::kNameRect), DT_CENTER | DT_SINGLELINE, 1, 0,
-                   kTransparentBackground);
+    DrawTextInRect(game->player->name, DrawRectOf(Layout::kNameRect),
+                   DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
 }
 
 void SInGameMenuScreen::End() {

@@ -4,8 +4,6 @@
 #include "engine/input.h"
 #include "engine/sound_names.h"
 #include "engine/sprite.h"
-#include "frontend/in_game_menu.h"
-#include "frontend/menu_nav.h"
 
 SLoadGameScreen::SLoadGameScreen() {
   screenId = 25;
@@ -67,7 +65,7 @@ void SLoadGameScreen::LoadSlot() {
   if (lastLoad == SSlotResult::kDone) GoTo(SDestination::Office);
 }
 
-void SLoadGameScreen::GoBack() { GoToMainMenu(this); }
+void SLoadGameScreen::GoBack() { GoTo(SDestination::MainMenu); }
 
 void SLoadGameScreen::End() {
   sprites.ReleaseAll();
@@ -104,7 +102,7 @@ void SInGameLoadScreen::HandleConfirmLoadDialog() {
   }
 }
 
-void SInGameLoadScreen::GoBack() { GoTo(new SInGameMenuScreen); }
+void SInGameLoadScreen::GoBack() { GoTo(SDestination::InGameMenu); }
 
 void SInGameLoadScreen::End() {
   FreeSprite(okRoll_);

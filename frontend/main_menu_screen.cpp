@@ -51,11 +51,11 @@ SMainMenuScreen::~SMainMenuScreen() {
 void SMainMenuScreen::Start() {
   ClearScreen(0);
   SScreen::Start();
-  background = ReplaceSprite(background, "Main Menu", 0, 0);
+  sprites.Add("Main Menu", 0, 0);
   FreeSprite(box.boxSprite);
   state_ = kStateButtons;
-  yesRoll_ = ReplaceSprite(yesRoll_, "db yes button roll", 391, 267);
-  noRoll_ = ReplaceSprite(noRoll_, "db no button roll", 464, 267);
+  sprites.Add("db yes button roll", 391, 267);
+  sprites.Add("db no button roll", 464, 267);
   // Also undoes the brightness the splash fades left behind.
   GetOptions()->Apply();
   gShowCursor = 1;
@@ -72,12 +72,12 @@ void SMainMenuScreen::Run(double dt) {
     End();
     return;
   }
-  if (background) background->Draw();
+  sprites.Draw(kBackground);
   if (state_ != kStateButtons && box.boxSprite) box.boxSprite->Draw();
 
   if (state_ == kStateExitBox) {
-    if (yesRoll_ && IsMouseInRect(&box.yesRect, false)) yesRoll_->Draw();
-    if (noRoll_ && IsMouseInRect(&box.noRect, false)) noRoll_->Draw();
+    if (IsMouseInRect(&box.yesRect, false)) sprites.Draw(kYesRoll);
+    if (IsMouseInRect(&box.noRect, false)) sprites.Draw(kNoRoll);
     if (WasRectClicked(0, &box.noRect, false, kSfxSwitch)) {
       state_ = kStateButtons;
     } else if (WasRectClicked(0, &box.yesRect, false, kSfxSwitch)) {
@@ -140,9 +140,5 @@ void SMainMenuScreen::End() {
   DropAnimation();
   hovered_ = -1;
   GetBitmapManager()->UnpinBitmaps();
-  FreeSprite(background);
-  FreeSprite(box.boxSprite);
-  FreeSprite(yesRoll_);
-  FreeSprite(noRoll_);
   SScreen::End();
 }

@@ -5,7 +5,6 @@
 #include "screens/newsroom/screen.h"
 
 class SFrameAnimation;
-struct SSprite;
 
 class SMainMenuScreen : public SScreen {
  public:
@@ -47,6 +46,6 @@ class SMainMenuScreen : public SScreen {
   int state_ = kStateButtons;
   int hovered_ = -1;
   SFrameAnimation* animation_ = nullptr;
-  SSprite* yesRoll_ = nullptr;
-  SSprite* noRoll_ = nullptr;
+  // The slots of the sprite set, in the order they are added in Start.
+  enum SPicture : size_t { kBackground, kYesRoll, kNoRoll };
 };

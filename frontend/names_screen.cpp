@@ -19,6 +19,10 @@
 uint8_t gCompanyNamePromptShown = 0;
 
 namespace {
+// Back and OK; OK's rollover shows only while there is a name.
+constexpr SButton kBack{SNamesScreen::Layout::kBack, "nm back button roll", 480, 415, kSfxSwitch};
+constexpr SButton kOk{SNamesScreen::Layout::kOk, "nm ok button roll", 556, 415, kSfxSwitch};
+
 // Scan codes 0 to 254 count as keys for clearing the prompt.
 constexpr int kLastPromptKey = 254;
 }  // namespace
@@ -34,10 +38,6 @@ SNamesScreen::SNamesScreen() {
 }
 
 SNamesScreen::~SNamesScreen() {
-  FreeSprite(okGreyed_);
-  FreeSprite(masthead_);
-  FreeSprite(backRoll_);
-  FreeSprite(okRoll_);
   if (nameField_ && firstChild == nameField_) {
     firstChild = nameField_->next;
     nameField_->End();
@@ -50,11 +50,12 @@ const char* SNamesScreen::Name() const { return nameField_ ? nameField_->text : 
 
 void SNamesScreen::Start() {
   SScreen::Start();
-  background = ReplaceSprite(background, "Names Menu", 0, 0);
-  okGreyed_ = ReplaceSprite(okGreyed_, "nm ok gosted", 558, 417);
+  sprites.Add("Names Menu", 0, 0);
+  sprites.Add("nm ok gosted", 558, 417);
+  sprites.Add(nullptr, Layout::kMastheadX, Layout::kMastheadY);
   ShowMasthead();
-  backRoll_ = ReplaceSprite(backRoll_, "nm back button roll", 480, 415);
-  okRoll_ = ReplaceSprite(okRoll_, "nm ok button roll", 556, 415);
+  AddButtonRollovers(sprites, &kBack, 1);
+  AddButtonRollovers(sprites, &kOk, 1);
   // The field empties itself when it starts, so it starts here, before the tree would start it, and the
   // prompt goes in afterwards: it shows from the first frame.
   if (nameField_ && !nameField_->Has(Started)) nameField_->Start();
@@ -64,7 +65,7 @@ void SNamesScreen::Start() {
 
 void SNamesScreen::ShowMasthead() {
   const int identity = identity_ >= 0 && identity_ < kIdentityCount ? identity_ : 0;
-  masthead_ = ReplaceSprite(masthead_, gMastheadLargeNames[identity], Layout::kMastheadX, Layout::kMastheadY);
+  sprites.Replace(kMasthead, gMastheadLargeNames[identity], Layout::kMastheadX, Layout::kMastheadY);
 }
 
 void SNamesScreen::AcceptNames() {
@@ -92,10 +93,11 @@ void SNamesScreen::Run(double dt) {
     End();
     return;
   }
-  if (background) background->Draw();
+  sprites.Draw(kBackground);
 
   const bool named = Name()[0] != '\0';
-  if (WasRectClicked(0, &Layout::kOk, false, kSfxSwitch) && named) AcceptNames();
+  // The click is answered here and the rollover drawn below, over the masthead.
+  if (RunButton(kOk, nullptr) && named) AcceptNames();
 
   if (gCompanyNamePromptShown) {
     for (int key = 0; key <= kLastPromptKey; ++key) {
@@ -107,7 +109,7 @@ void SNamesScreen::Run(double dt) {
     }
   }
 
-  if (!leaving && WasRectClicked(0, &Layout::kBack, false, kSfxSwitch)) GoTo(SDestination::GameSelect, -1);
+  if (!leaving && RunButton(kBack, nullptr)) GoTo(SDestination::GameSelect, -1);
 
   if (WasRectClicked(0, &Layout::kNext, false, kSfxSwitch)) {
     identity_ = identity_ >= kIdentityCount - 1 ? 0 : identity_ + 1;
@@ -118,27 +120,23 @@ void SNamesScreen::Run(double dt) {
     ShowMasthead();
   }
 
-  if (masthead_) masthead_->Draw();
+  sprites.Draw(kMasthead);
   char counter[32];
   std::snprintf(counter, sizeof counter, names_texts::kImageCounter, identity_ + 1, kIdentityCount);
-  DrawTextInRect(counter, Layout::kCounter, DT_CENTER, 1, 0, kTransparentBackground);
+  // Between the arrows the two-digit counts fit only in the smaller face.
+  DrawTextFitted(counter, Layout::kCounter, DT_CENTER, 1, 2, 0, kTransparentBackground);
   if (Name()[0] != '\0') {
-    if (okRoll_ && IsMouseInRect(&Layout::kOk, false)) okRoll_->Draw();
-  } else if (okGreyed_) {
-    okGreyed_->Draw();
+    DrawButtonRollover(kOk, sprites.At(kOkRoll));
+  } else {
+    sprites.Draw(kOkGreyed);
   }
-  if (backRoll_ && IsMouseInRect(&Layout::kBack, false)) backRoll_->Draw();
+  DrawButtonRollover(kBack, sprites.At(kBackRoll));
 
   if (leaving) End();
 }
 
 void SNamesScreen::End() {
   if (HasEnded()) return;
-  FreeSprite(background);
-  FreeSprite(okGreyed_);
-  FreeSprite(masthead_);
-  FreeSprite(backRoll_);
-  FreeSprite(okRoll_);
   if (nameField_) nameField_->End();
   nameField_ = nullptr;
   SScreen::End();

@@ -7,7 +7,6 @@
 #include "screens/newsroom/screen.h"
 
 class STextEntry;
-struct SSprite;
 
 // Set while the name field shows the prompt; the first key pressed clears it.
 extern uint8_t gCompanyNamePromptShown;
@@ -46,8 +45,6 @@ class SNamesScreen : public SScreen {
 
   STextEntry* nameField_ = nullptr;
   int identity_ = 0;
-  SSprite* masthead_ = nullptr;
-  SSprite* backRoll_ = nullptr;
-  SSprite* okRoll_ = nullptr;
-  SSprite* okGreyed_ = nullptr;
+  // The slots of the sprite set, in the order they are added in Start.
+  enum SPicture : size_t { kBackground, kOkGreyed, kMasthead, kBackRoll, kOkRoll };
 };

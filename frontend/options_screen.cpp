@@ -6,8 +6,6 @@
 #include "engine/sound.h"
 #include "engine/sound_names.h"
 #include "engine/sprite.h"
-#include "frontend/in_game_menu.h"
-#include "frontend/menu_nav.h"
 
 SInGameOptionsScreen::SInGameOptionsScreen() {
   SOptions* options = GetOptions();
@@ -112,6 +110,6 @@ void SInGameOptionsScreen::End() {
   SScreen::End();
 }
 
-void SInGameOptionsScreen::GoBack() { GoTo(new SInGameMenuScreen); }
+void SInGameOptionsScreen::GoBack() { GoTo(SDestination::InGameMenu); }
 
-void SOptionsScreen::GoBack() { GoToMainMenu(this); }
+void SOptionsScreen::GoBack() { GoTo(SDestination::MainMenu); }

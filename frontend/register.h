@@ -1,11 +1,5 @@
 // The front end's rows of the destination table.
 #pragma once
 
-// Fills the front-end rows.
+// Fills the front-end rows (called by the program and the test fixture).
 void RegisterFrontendScreens();
-
-// The groups of rows, each filled in its own file.
-// Main menu, game selection, names, credits.
-void RegisterFrontDoorScreens();
-// Load and save screens, options screens, in-game menu.
-void RegisterMenuScreens();

@@ -8,7 +8,6 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/text_entry.h"
-#include "frontend/in_game_menu.h"
 #include "frontend/texts.h"
 #include "platform/core/files.h"
 
@@ -71,7 +70,7 @@ void SSaveGameScreen::Run(double dt) {
   if (!leaving && selectedRow >= 0) sprites.Draw(kFirstHighlight + selectedRow);
   list.Draw(nameEntry ? selectedRow : -1);
   if (!boxOpen) {
-    if (WasRectClicked(0, &Layout::kBackRect, false, kSfxSwitch)) GoTo(new SInGameMenuScreen);
+    if (WasRectClicked(0, &Layout::kBackRect, false, kSfxSwitch)) GoTo(SDestination::InGameMenu);
     for (int r = 0; r < kSlotsPerPage && !leaving; ++r) {
       const SRect row = Layout::Row(r);
       if (!WasRectClicked(0, &row, false, kSfxSwitch)) continue;

@@ -183,7 +183,7 @@ SActionResult DiscardPhoto(SGame& game, SLead* lead, int index) {
       std::find(game.player->leads.begin(), game.player->leads.end(), lead) == game.player->leads.end())
     return SActionResult::kNotAvailable;
   if (!lead->RemovePhoto(index)) return SActionResult::kNotAvailable;
-  ReportTutorialAction(2, 5, 13);
+  ReportTutorialAction(tutorial_actions::kThrowPhotoAway);
   return SActionResult::kDone;
 }
 

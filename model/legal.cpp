@@ -65,7 +65,7 @@ SActionResult Apologize(SGame& game, SLawsuit* lawsuit) {
   SCompany& player = *game.player;
   player.SetPerception(player.perception - 5);
   Remove(*list, lawsuit);
-  ReportTutorialAction(7, 12, 31);
+  ReportTutorialAction(tutorial_actions::kApologise);
   return SActionResult::kDone;
 }
 
@@ -74,7 +74,7 @@ SActionResult SettleLawsuit(SGame& game, SLawsuit* lawsuit) {
   if (!list || !IsCaseToSettle(*lawsuit)) return SActionResult::kNotAvailable;
   BookLegalCost(game, double(lawsuit->askedSettlement));
   Remove(*list, lawsuit);
-  ReportTutorialAction(7, 7, 29);
+  ReportTutorialAction(tutorial_actions::kSettleLawsuit);
   return SActionResult::kDone;
 }
 

@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <unordered_set>
 
+#include "engine/spill_record.h"
 #include "engine/sprite.h"
 #include "model/randomness.h"
 #include "model/story_text.h"
@@ -244,14 +246,38 @@ void SPhoto::PlaceSprites(int x, int y) {
   }
 }
 
+namespace {
+SRect DrawnExtent(const SSprite& sprite) {
+  return SRect{sprite.x, sprite.y, sprite.x + sprite.sourceRect.Width(), sprite.y + sprite.sourceRect.Height()};
+}
+
+bool HasPicture(const SSprite* sprite) {
+  return sprite && ((sprite->flags & BitmapBacked) ? sprite->bitmap != nullptr : sprite->ownSurface != nullptr);
+}
+
+// The place layer is the photo's picture: the spill record hears of any other layer drawn beyond it.
+void CheckLayersInside(SSprite* const sprites[kPhotoLayers], const char (*names)[kPhotoLayerNameSize]) {
+  if (!SpillRecordOn() || !HasPicture(sprites[0])) return;
+  const SRect frame = DrawnExtent(*sprites[0]);
+  for (int i = 1; i < kPhotoLayers; ++i) {
+    if (!HasPicture(sprites[i])) continue;
+    const SRect drawn = DrawnExtent(*sprites[i]);
+    if (drawn.left < frame.left || drawn.top < frame.top || drawn.right > frame.right || drawn.bottom > frame.bottom)
+      NoteSpill(std::string("photo layer ") + names[i], frame, drawn, "outside the picture");
+  }
+}
+}  // namespace
+
 void SPhoto::DrawSmall() const {
   MakeSprites();
+  CheckLayersInside(smallSprites, layerName);
   for (SSprite* sprite : smallSprites)
     if (sprite) sprite->Draw();
 }
 
 void SPhoto::DrawLarge() const {
   MakeSprites();
+  CheckLayersInside(largeSprites, layerName);
   for (SSprite* sprite : largeSprites)
     if (sprite) sprite->Draw();
 }

@@ -60,8 +60,8 @@ SActionResult BuyItem(SGame& game, int index) {
   Book(&SFinanceRecord::shopPurchases, game, item.price);
   player.equipmentMask |= uint32_t(item.equipmentBit);
   Pay(player, item.price);
-  if (index == 5) ReportTutorialAction(3, 3, 15);
-  if (index == kMotorBikeItem) ReportTutorialAction(3, 4, 16);
+  if (index == 5) ReportTutorialAction(tutorial_actions::kBuyRecorder);
+  if (index == kMotorBikeItem) ReportTutorialAction(tutorial_actions::kBuyMotorBike);
   return SActionResult::kDone;
 }
 
@@ -82,7 +82,7 @@ SActionResult BuyLead(SGame& game, SLead* offer) {
   Book(&SFinanceRecord::freelancePurchases, game, offer->price);
   PushBackPointer(player.leads, offer);
   offer->purchased = 1;
-  ReportTutorialAction(3, 12, 19);
+  ReportTutorialAction(tutorial_actions::kBuyFreelanceLead);
   return SActionResult::kDone;
 }
 
@@ -148,7 +148,7 @@ SActionResult BuyCompanySize(SGame& game) {
     rival->sizeLevel = player.sizeLevel;
     Pay(*rival, price);
   }
-  ReportTutorialAction(3, 9, 18);
+  ReportTutorialAction(tutorial_actions::kBuyCompanySize);
   return SActionResult::kDone;
 }
 
@@ -170,7 +170,7 @@ SActionResult BuyPages(SGame& game) {
   }
   AddLeads(game);
   AddApplicants(game);
-  ReportTutorialAction(3, 8, 17);
+  ReportTutorialAction(tutorial_actions::kBuyPages);
   return SActionResult::kDone;
 }
 

@@ -51,6 +51,12 @@ std::string FormatSlotTime(const std::tm& local) {
   return text;
 }
 
+namespace {
+std::time_t gFixedSlotTime = 0;
+}  // namespace
+
+void SetSlotClockForTests(std::time_t when) { gFixedSlotTime = when; }
+
 std::string FormatSlotDescription(const std::string& saveName, std::time_t when) {
   std::tm local{};
   if (!localtime_r(&when, &local)) local = std::tm{};
@@ -107,7 +113,7 @@ std::vector<uint8_t> BuildSlotFile(SGame& game, const std::string& description) 
 SSlotResult WriteSlotFile(const std::string& path, const std::string& saveName, SSlotWriteMode mode) {
   if (!gGame) return SSlotResult::kNoGame;
   if (mode == SSlotWriteMode::kCreateOnly && FileExists(path)) return SSlotResult::kExists;
-  const std::vector<uint8_t> bytes = BuildSlotFile(*gGame, FormatSlotDescription(saveName, std::time(nullptr)));
+  const std::vector<uint8_t> bytes = BuildSlotFile(*gGame, FormatSlotDescription(saveName, gFixedSlotTime ? gFixedSlotTime : std::time(nullptr)));
   return WriteFileReplacing(path, bytes.data(), bytes.size()) ? SSlotResult::kDone : SSlotResult::kWriteFailed;
 }
 

@@ -45,6 +45,8 @@ inline int SlotOfRow(int page, int row) { return page * kSlotsPerPage + row + 1;
 std::string FormatSlotTime(const std::tm& local);
 // "<saveName> - <time text>" at the local time of when.
 std::string FormatSlotDescription(const std::string& saveName, std::time_t when);
+// Tests fix the time that new slot descriptions are written with; 0 gives them the clock again.
+void SetSlotClockForTests(std::time_t when);
 
 // A slot's label: kDone with the stored description (line feed included; a description longer than the
 // label is cut), kNoFile with "No File", or kDamaged with an empty text when the header does not fit the

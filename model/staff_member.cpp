@@ -55,9 +55,21 @@ int32_t Skill(int32_t base, int32_t bonus, int32_t company) {
   return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(v, 0), 10));
 }
 
+// The portraits of each sex and role are numbered from 1.
+int PortraitCount(bool male, int32_t role) {
+  if (role == kPhotographer) return 10;
+  return male ? 12 : 14;
+}
+
+void FormatPortrait(char* out, size_t size, bool male, int32_t role, int number, bool small) {
+  std::snprintf(out, size, small ? "%s %s %i sm" : "%s %s %i", male ? "male" : "fem",
+                role == kPhotographer ? "photographer" : "reporter", number);
+}
+
 const char* BusyIconFor(int32_t role) {
   return role == kPhotographer ? "photographer assigned" : "reporter assigned";
 }
+
 
 void ResetSortKeys() {
   std::memset(gStaffSortKeys, 0, sizeof gStaffSortKeys);
@@ -86,6 +98,24 @@ void SkillRanges(int& skillLow, int& skillHigh, int& kindLow, int& kindHigh) {
 }
 
 }  // namespace
+
+std::vector<std::string> StaffPictureNames() {
+  std::vector<std::string> names;
+  char name[64];
+  for (bool male : {true, false}) {
+    for (int32_t role : {kReporter, kPhotographer}) {
+      for (int number = 1; number <= PortraitCount(male, role); ++number) {
+        for (bool small : {false, true}) {
+          FormatPortrait(name, sizeof name, male, role, number, small);
+          names.push_back(name);
+        }
+      }
+    }
+  }
+  names.push_back(BusyIconFor(kReporter));
+  names.push_back(BusyIconFor(kPhotographer));
+  return names;
+}
 
 SStaffMember::SStaffMember() { busyIcon = BusyIconFor(role); }
 
@@ -116,16 +146,9 @@ SStaffMember::SStaffMember(int32_t newRole) {
   bool male = RandomNumber(2) == 1;
   name = male ? gMaleFirstNames[1 + RandomNumber(kMaleNameCount)]
               : gFemaleFirstNames[1 + RandomNumber(kFemaleNameCount)];
-  const char* kind = newRole == kPhotographer ? "photographer" : "reporter";
-  int number;
-  if (male) {
-    number = 1 + RandomNumber(newRole == kPhotographer ? 10 : 12);
-  } else {
-    number = 1 + RandomNumber(newRole == kPhotographer ? 10 : 14);
-  }
-  const char* sex = male ? "male" : "fem";
-  std::snprintf(portrait, sizeof portrait, "%s %s %i", sex, kind, number);
-  std::snprintf(smallPortrait, sizeof smallPortrait, "%s %s %i sm", sex, kind, number);
+  const int number = 1 + RandomNumber(PortraitCount(male, newRole));
+  FormatPortrait(portrait, sizeof portrait, male, newRole, number, false);
+  FormatPortrait(smallPortrait, sizeof smallPortrait, male, newRole, number, true);
 
   role = newRole;
   lead = nullptr;

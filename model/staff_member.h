@@ -33,6 +33,9 @@ constexpr int kFemaleNameCount = 98;
 extern const char* const gMaleFirstNames[kMaleNameCount + 1];
 extern const char* const gFemaleFirstNames[kFemaleNameCount + 1];
 
+// Every picture name a member can be given: each portrait, large and small, and the two busy icons.
+std::vector<std::string> StaffPictureNames();
+
 class SStaffMember : public SSerializable {
  public:
   // A blank member for loading: nothing is drawn.

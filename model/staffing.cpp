@@ -45,7 +45,7 @@ SActionResult HireApplicant(SGame& game, SStaffMember* applicant) {
   applicant->owner = &player;
   const bool photographer = applicant->role == kPhotographer;
   PushBackPointer(photographer ? player.photographers : player.reporters, applicant);
-  ReportTutorialAction(0, 9, photographer ? 1 : 0);
+  ReportTutorialAction(photographer ? tutorial_actions::kHirePhotographer : tutorial_actions::kHireReporter);
   return SActionResult::kDone;
 }
 
@@ -58,7 +58,7 @@ SActionResult FireStaff(SGame& game, SStaffMember* member) {
   if (!list) return SActionResult::kNotAvailable;
   member->hired = 0;
   member->Unassign();
-  if (member->role == kReporter) ReportTutorialAction(0, 11, 2);
+  if (member->role == kReporter) ReportTutorialAction(tutorial_actions::kFireReporter);
   list->erase(std::find(list->begin(), list->end(), member));
   delete member;
   return SActionResult::kDone;

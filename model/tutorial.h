@@ -48,6 +48,48 @@ STutorial* FindTutorial();
 int CheckTutorialStep(int screenId);
 // Reports a taught action to the running tutorial; nothing outside a tutorial game.
 void ReportTutorialAction(int lesson, int step, int flag);
+
+// A taught action: the lesson and step that wait for it and the action flag it sets (for a pair, the
+// first flag: the second report sets the second).
+struct STutorialAction {
+  int lesson;
+  int step;
+  int flag;
+};
+inline void ReportTutorialAction(const STutorialAction& action) {
+  ReportTutorialAction(action.lesson, action.step, action.flag);
+}
+
+// The actions the lessons teach, by what the player does.
+namespace tutorial_actions {
+inline constexpr STutorialAction kHireReporter{0, 9, 0};
+inline constexpr STutorialAction kHirePhotographer{0, 9, 1};
+inline constexpr STutorialAction kFireReporter{0, 11, 2};
+inline constexpr STutorialAction kSortStaffBySkill{0, 12, 3};
+inline constexpr STutorialAction kSortStaffByPay{0, 12, 4};
+inline constexpr STutorialAction kAssignReporter{1, 6, 5};
+inline constexpr STutorialAction kReleaseReporter{1, 7, 7};
+inline constexpr STutorialAction kDiscardLead{1, 9, 8};
+inline constexpr STutorialAction kAssignPhotographer{2, 3, 10};
+inline constexpr STutorialAction kThrowPhotoAway{2, 5, 13};
+inline constexpr STutorialAction kSelectRecorder{3, 2, 14};
+inline constexpr STutorialAction kBuyRecorder{3, 3, 15};
+inline constexpr STutorialAction kBuyMotorBike{3, 4, 16};
+inline constexpr STutorialAction kBuyPages{3, 8, 17};
+inline constexpr STutorialAction kBuyCompanySize{3, 9, 18};
+inline constexpr STutorialAction kBuyFreelanceLead{3, 12, 19};
+inline constexpr STutorialAction kSelectTapPhones{4, 2, 20};
+inline constexpr STutorialAction kStartEspionage{4, 3, 21};  // no step waits for it
+inline constexpr STutorialAction kCloseHtmlNotice{4, 8, 22};
+inline constexpr STutorialAction kTypeStoryWord{5, 4, 23};
+inline constexpr STutorialAction kPickListWord{5, 5, 25};
+inline constexpr STutorialAction kRandomStory{5, 6, 26};
+inline constexpr STutorialAction kFillFourSlots{6, 3, 27};
+inline constexpr STutorialAction kSetPriceThree{6, 5, 28};
+inline constexpr STutorialAction kSettleLawsuit{7, 7, 29};
+inline constexpr STutorialAction kOpenNegotiation{7, 11, 30};  // no step waits for it
+inline constexpr STutorialAction kApologise{7, 12, 31};
+}  // namespace tutorial_actions
 // Leaving a tutorial (quit, a lesson lost, a lesson finished): the tutorial is deleted (the game lets go of
 // it), gGameMode returns to free play and the tutorial globals are cleared.
 void LeaveTutorial();

@@ -7,6 +7,10 @@
 #include "engine/sprite.h"
 #include "model/award.h"
 
+namespace {
+constexpr SButton kOk{SAwardDialog::kOkRect, "db ok 1 button roll", 499, 378, kSfxSwitch};
+}  // namespace
+
 SAwardDialog::SAwardDialog(SAward* raised) : award(raised) {
   screenId = kScreenId;
   // The format comes from a save file: it is never used as a printf format, and a level outside 1..3
@@ -18,27 +22,25 @@ SAwardDialog::SAwardDialog(SAward* raised) : award(raised) {
 void SAwardDialog::Start() {
   PlaySoundEffect(kSfxCheers);
   SScreen::Start();
-  if (!pictureName.empty()) awardPicture = CreateSprite(pictureName.c_str(), 257, 217);
-  background = CreateSprite("Office Management main room", 0, 0);
+  sprites.Add("Office Management main room", 0, 0);
+  sprites.Add(pictureName.empty() ? nullptr : pictureName.c_str(), 257, 217);
+  AddButtonRollovers(sprites, &kOk, 1);
   box.boxSprite = ReplaceSprite(box.boxSprite, "db awards", 246, 196);
-  hud.endTurnYesRoll = ReplaceSprite(hud.endTurnYesRoll, "db ok 1 button roll", 499, 378);
 }
 
 void SAwardDialog::Run(double) {
   if (HasEnded()) return;
   if (!leaving) {
-    if (background) background->Draw();
+    sprites.Draw(kBackground);
     if (box.boxSprite) box.boxSprite->Draw();
-    if (awardPicture) awardPicture->Draw();
+    sprites.Draw(kTrophy);
   }
   DrawHudStatus();
-  if (WasRectClicked(0, &box.yesRect, false, kSfxSwitch)) leaving = 1;
-  if (gInputActive && IsMouseInRect(&box.yesRect, false) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
+  if (RunButton(kOk, sprites.At(kOkRoll))) leaving = 1;
   if (leaving) End();
 }
 
 void SAwardDialog::End() {
-  FreeSprite(awardPicture);
-  SScreen::End();
   award = nullptr;
+  SScreen::End();
 }

@@ -24,5 +24,6 @@ class SAwardDialog : public SScreen {
   std::string pictureName;
 
  private:
-  SSprite* awardPicture = nullptr;
+  // The sprite set: the office, the trophy (empty without a picture name), the OK rollover.
+  enum SPicture : size_t { kBackground, kTrophy, kOkRoll };
 };

@@ -7,6 +7,14 @@
 #include "model/cheat_codes.h"
 #include "model/game.h"
 
+namespace {
+// OK and Cancel answer under the box's own capture, silently.
+constexpr SButton kButtons[] = {
+    {SCheatDialog::kOkRect, "db cheat ok button roll", 258, 422, nullptr},
+    {SCheatDialog::kCancelRect, "db cheat cancel button roll", 185, 422, nullptr},
+};
+}  // namespace
+
 SCheatDialog::SCheatDialog() {
   flags |= Concurrent;
   box.yesRect = kOkRect;
@@ -21,9 +29,8 @@ void SCheatDialog::Start() {
     leaving = 1;
     return;
   }
-  background = CreateSprite("Office Management Dialog - Cheat", 42, 351);
-  okRoll_ = CreateSprite("db cheat ok button roll", 258, 422);
-  cancelRoll_ = CreateSprite("db cheat cancel button roll", 185, 422);
+  sprites.Add("Office Management Dialog - Cheat", 42, 351);
+  AddButtonRollovers(sprites, kButtons);
   // The entry belongs to this box: it types while the box holds the capture, and is started here so that
   // its own start cannot take the capture away later.
   entry_ = new STextEntry(kEntryRect.left, kEntryRect.top, kEntryRect.right, kEntryRect.bottom, kEntryLength, true);
@@ -40,23 +47,22 @@ void SCheatDialog::Run(double) {
     End();
     return;
   }
-  if (background) background->Draw();
+  sprites.Draw(kBox);
   gModalCapture = 1;
-  if (WasReturnPressed(true) || WasRectClicked(0, &box.yesRect, true, nullptr)) {
+  const bool returned = WasReturnPressed(true);
+  const bool ok = RunButton(kButtons[0], sprites.At(kOkRoll), true);
+  const bool cancel = RunButton(kButtons[1], sprites.At(kCancelRoll), true);
+  if (returned || ok) {
     accepted = entry_ && ApplyCheatCode(*GetGame(), entry_->text);
     leaving = 1;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
+  } else if (cancel) {
     leaving = 1;
   }
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && okRoll_) okRoll_->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && cancelRoll_) cancelRoll_->Draw();
   if (leaving) End();
 }
 
 void SCheatDialog::End() {
   if (HasEnded()) return;
-  FreeSprite(okRoll_);
-  FreeSprite(cancelRoll_);
   if (entry_) {
     if (!entry_->Has(Dead)) entry_->End();
     entry_ = nullptr;

@@ -28,9 +28,20 @@ constexpr const char* kCopterBuildings[5] = {nullptr, nullptr, nullptr, RV_BITMA
 // What the next size needs, by size level 1..5.
 constexpr const char* kPagesNeededTexts[5] = {"2", "4", "6", "8", expansion_texts::kNotApplicable};
 constexpr const char* kFameNeededTexts[5] = {"10", "25", "45", "70", expansion_texts::kNotApplicable};
-constexpr const char* kPageIconNames[5] = {RV_BITMAP("pages icon 1"), RV_BITMAP("pages icon 2"),
-                                           RV_BITMAP("pages icon 3"), RV_BITMAP("pages icon 4"),
-                                           RV_BITMAP("pages icon 5")};
+
+using L = SExpansionScreen::Layout;
+
+// The screen's pictures after the building's slot, in the order of SExpansionScreen::SPicture.
+constexpr SSpriteRow kPictures[] = {
+    {"upgrade button grey", 137, 312},   {"upgrade button grey", 137, 163},   {"db yes button roll", 391, 267},
+    {"db no button roll", 464, 267},     {"pages icon 1", L::PageIconX(1), L::kPageIconY},           {"pages icon 2", L::PageIconX(2), L::kPageIconY},
+    {"pages icon 3", L::PageIconX(3), L::kPageIconY},           {"pages icon 4", L::PageIconX(4), L::kPageIconY},          {"pages icon 5", L::PageIconX(5), L::kPageIconY},
+};
+// The two upgrade buttons: more pages, the next company size.
+constexpr SButton kButtons[] = {
+    {SExpansionScreen::Layout::kPageButton, "upgrade button roll", 135, 310, kSfxSwitch},
+    {SExpansionScreen::Layout::kSizeButton, "upgrade button roll", 135, 161, kSfxSwitch},
+};
 
 SCompany* Player() { return GetGame()->player; }
 
@@ -68,7 +79,7 @@ void SExpansionScreen::UpdatePrices() {
   if (!buildingPicture_) buildingPicture_ = kBuildings[0];
 }
 
-void SExpansionScreen::ShowBuilding() { background = ReplaceSprite(background, buildingPicture_, 0, 0); }
+void SExpansionScreen::ShowBuilding() { sprites.Replace(kBuilding, buildingPicture_, 0, 0); }
 
 bool SExpansionScreen::CanBuyCompanySize() const { return Succeeded(::CanBuyCompanySize(*GetGame())); }
 bool SExpansionScreen::CanBuyPages() const { return Succeeded(::CanBuyPages(*GetGame())); }
@@ -88,23 +99,17 @@ void SExpansionScreen::BuyPages() {
 void SExpansionScreen::Start() {
   SScreen::Start();
   UpdatePrices();
-  ShowBuilding();
+  sprites.Add(buildingPicture_, 0, 0);
   box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
   box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
-  pageRoll_ = ReplaceSprite(pageRoll_, "upgrade button roll", 135, 310);
-  sizeRoll_ = ReplaceSprite(sizeRoll_, "upgrade button roll", 135, 161);
-  pageGrey_ = ReplaceSprite(pageGrey_, "upgrade button grey", 137, 312);
-  sizeGrey_ = ReplaceSprite(sizeGrey_, "upgrade button grey", 137, 163);
-  yesRoll_ = ReplaceSprite(yesRoll_, "db yes button roll", 391, 267);
-  noRoll_ = ReplaceSprite(noRoll_, "db no button roll", 464, 267);
-  for (int i = 1; i <= Layout::kPageIcons; ++i)
-    pageIcons_[i - 1] = ReplaceSprite(pageIcons_[i - 1], kPageIconNames[i - 1], Layout::PageIconX(i), Layout::kPageIconY);
+  sprites.Add(kPictures);
+  AddButtonRollovers(sprites, kButtons);
 }
 
 void SExpansionScreen::Run(double dt) {
   SScreen::Run(dt);
   if (leaving || HasEnded()) return;
-  if (background) background->Draw();
+  sprites.Draw(kBuilding);
   constexpr uint32_t kPrice = DT_RIGHT | DT_WORDBREAK;
   DrawIntInRect(sizePrice_, DrawRectOf(Layout::kSizePrice), kPrice, 0, 1, 0, kTransparentBackground);
   if (pagesNeeded_) DrawTextInRect(pagesNeeded_, DrawRectOf(Layout::kSizePagesNeeded), DT_WORDBREAK, 1, 0, kTransparentBackground);
@@ -114,14 +119,13 @@ void SExpansionScreen::Run(double dt) {
     DrawTextInRect(pagesSizeNeeded_, DrawRectOf(Layout::kPagesSizeNeeded), DT_WORDBREAK, 1, 0, kTransparentBackground);
   const SCompany* player = Player();
   const int icons = player ? std::min<int>(player->pages / 2, Layout::kPageIcons) : 0;
-  for (int i = 0; i < icons; ++i)
-    if (pageIcons_[i]) pageIcons_[i]->Draw();
+  for (int i = 0; i < icons; ++i) sprites.Draw(kFirstPageIcon + i);
   if (sizeName_) DrawTextInRect(sizeName_, DrawRectOf(Layout::kSizeName), DT_LEFT | DT_SINGLELINE, 1, 0, kTransparentBackground);
   DrawHudRollovers();
   DrawHudStatus();
 
   const bool confirm = GetOptions()->switches[kSwitchConfirmPurchase] == 1;
-  if (WasRectClicked(0, &Layout::kPageButton, false, kSfxSwitch) && CanBuyPages()) {
+  if (RunButton(kButtons[0], CanBuyPages() ? sprites.At(kPageRoll) : nullptr) && CanBuyPages()) {
     if (confirm) {
       pagesBoxOpen_ = 1;
       gModalCapture = 1;
@@ -129,9 +133,7 @@ void SExpansionScreen::Run(double dt) {
       BuyPages();
     }
   }
-  if (gInputActive && !gModalCapture && IsMouseInRect(&Layout::kPageButton, false) && CanBuyPages() && pageRoll_)
-    pageRoll_->Draw();
-  if (WasRectClicked(0, &Layout::kSizeButton, false, kSfxSwitch) && CanBuyCompanySize()) {
+  if (RunButton(kButtons[1], CanBuyCompanySize() ? sprites.At(kSizeRoll) : nullptr) && CanBuyCompanySize()) {
     if (confirm) {
       sizeBoxOpen_ = 1;
       gModalCapture = 1;
@@ -139,10 +141,8 @@ void SExpansionScreen::Run(double dt) {
       BuyCompanySize();
     }
   }
-  if (gInputActive && !gModalCapture && IsMouseInRect(&Layout::kSizeButton, false) && CanBuyCompanySize() && sizeRoll_)
-    sizeRoll_->Draw();
-  if (!CanBuyCompanySize() && sizeGrey_) sizeGrey_->Draw();
-  if (!CanBuyPages() && pageGrey_) pageGrey_->Draw();
+  if (!CanBuyCompanySize()) sprites.Draw(kSizeGrey);
+  if (!CanBuyPages()) sprites.Draw(kPageGrey);
 
   if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) {
     GoTo(SDestination::Office);
@@ -178,19 +178,11 @@ void SExpansionScreen::HandleConfirmDialog(bool size) {
   }
   if (!open) return;
   if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && yesRoll_) yesRoll_->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && noRoll_) noRoll_->Draw();
+  if (IsMouseInRect(&box.yesRect, true)) sprites.Draw(kYesRoll);
+  if (IsMouseInRect(&box.noRect, true)) sprites.Draw(kNoRoll);
 }
 
 void SExpansionScreen::End() {
-  FreeSprite(pageRoll_);
-  FreeSprite(sizeRoll_);
-  FreeSprite(pageGrey_);
-  FreeSprite(sizeGrey_);
-  FreeSprite(yesRoll_);
-  FreeSprite(noRoll_);
-  for (SSprite*& icon : pageIcons_) FreeSprite(icon);
-  pagesNeeded_ = fameNeeded_ = pagesSizeNeeded_ = sizeName_ = nullptr;
   sprites.ReleaseAll();
   SScreen::End();
 }

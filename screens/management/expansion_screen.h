@@ -1,11 +1,10 @@
 // The building expansion screen: the next company size and two more pages, each with its price and
 // requirements, bought through the model (which grows every competitor the same way), with the purchase box.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "screens/newsroom/screen.h"
-
-struct SSprite;
 
 class SExpansionScreen : public SHudScreen {
  public:
@@ -48,6 +47,18 @@ class SExpansionScreen : public SHudScreen {
   void HandleConfirmDialog(bool size);
   void ShowBuilding();
 
+  // The slots of the screen's sprite set, in the order they are added in Start.
+  enum SPicture : size_t {
+    kBuilding,
+    kPageGrey,
+    kSizeGrey,
+    kYesRoll,
+    kNoRoll,
+    kFirstPageIcon,
+    kPageRoll = kFirstPageIcon + Layout::kPageIcons,
+    kSizeRoll,
+  };
+
   int32_t sizePrice_ = 0;
   const char* pagesNeeded_ = nullptr;
   const char* fameNeeded_ = nullptr;
@@ -55,13 +66,6 @@ class SExpansionScreen : public SHudScreen {
   const char* pagesSizeNeeded_ = nullptr;
   const char* buildingPicture_ = nullptr;
   const char* sizeName_ = nullptr;
-  SSprite* pageRoll_ = nullptr;
-  SSprite* sizeRoll_ = nullptr;
-  SSprite* pageGrey_ = nullptr;
-  SSprite* sizeGrey_ = nullptr;
-  SSprite* yesRoll_ = nullptr;
-  SSprite* noRoll_ = nullptr;
-  SSprite* pageIcons_[Layout::kPageIcons] = {};
   uint8_t sizeBoxOpen_ = 0;
   uint8_t pagesBoxOpen_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "engine/options.h"
+#include "engine/sound.h"
 #include "engine/sound_names.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
@@ -19,10 +20,26 @@ const SRect SFreelanceScreen::kDifficultyCells[kRows] = {Layout::Difficulty(0), 
                                                          Layout::Difficulty(2)};
 
 namespace {
+using Layout = SFreelanceScreen::Layout;
 
-constexpr int kStampY[3] = {216, 269, 322};
-constexpr int kMarkY[3] = {210, 264, 318};
-constexpr int kRollY[3] = {235, 289, 343};
+// The screen's pictures, in the order of SFreelanceScreen::SPicture.
+constexpr SSpriteRow kPictures[] = {
+    {"Freelance", 0, 0},
+    {"lead diff red", 628, 210},
+    {"lead diff red", 628, 264},
+    {"lead diff red", 628, 318},
+    {"purchased stamp", 327, 216},
+    {"purchased stamp", 327, 269},
+    {"purchased stamp", 327, 322},
+    {"db yes button roll", 391, 267},
+    {"db no button roll", 464, 267},
+};
+// The buy button of each row; the register rings only for an offer that can be bought.
+constexpr SButton kBuyButtons[SFreelanceScreen::kRows] = {
+    {Layout::BuyButton(0), "f buy button roll", 572, 235, nullptr},
+    {Layout::BuyButton(1), "f buy button roll", 572, 289, nullptr},
+    {Layout::BuyButton(2), "f buy button roll", 572, 343, nullptr},
+};
 
 // The offers the rows show: the first three of the game's list (a saved game may hold more or fewer).
 int RowsShown(const SGame& game) { return int(std::min<size_t>(game.freelanceLeads.size(), SFreelanceScreen::kRows)); }
@@ -34,21 +51,16 @@ int WholeDollars(float value) { return std::isfinite(value) ? int(std::clamp(dou
 SFreelanceScreen::SFreelanceScreen() {
   screenId = 13;
   closeRect = Layout::kCloseBox;
-  boxOpen_ = 0;
 }
 
 void SFreelanceScreen::Start() {
   SScreen::Start();
-  background = ReplaceSprite(background, "Freelance", 0, 0);
-  for (int i = 0; i < kRows; ++i) {
-    difficultyMarks_[i] = ReplaceSprite(difficultyMarks_[i], "lead diff red", 628, kMarkY[i]);
-    stamps_[i] = ReplaceSprite(stamps_[i], "purchased stamp", 327, kStampY[i]);
-    buyRolls_[i] = ReplaceSprite(buyRolls_[i], "f buy button roll", 572, kRollY[i]);
-  }
+  boxOpen_ = 0;
+  selectedOffer_ = nullptr;
+  sprites.Add(kPictures);
+  AddButtonRollovers(sprites, kBuyButtons);
   box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
   box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
-  yesRoll_ = ReplaceSprite(yesRoll_, "db yes button roll", 391, 267);
-  noRoll_ = ReplaceSprite(noRoll_, "db no button roll", 464, 267);
 }
 
 void SFreelanceScreen::BuyLead() {
@@ -59,7 +71,7 @@ void SFreelanceScreen::BuyLead() {
 void SFreelanceScreen::Run(double dt) {
   SScreen::Run(dt);
   if (leaving || HasEnded()) return;
-  if (background) background->Draw();
+  sprites.Draw(kBackground);
   DrawHudRollovers();
   DrawHudStatus();
   HandleHudInput();
@@ -67,49 +79,8 @@ void SFreelanceScreen::Run(double dt) {
     End();
     return;
   }
-
-  SGame* game = GetGame();
-  const int rows = RowsShown(*game);
-  const float money = game->player ? game->player->money : 0.0f;
-  for (int i = 0; i < rows; ++i) {
-    SLead* offer = game->freelanceLeads[size_t(i)];
-    if (!offer) continue;
-    const bool affordable = offer->price <= money;
-    const SRect button = Layout::BuyButton(i);
-    if (!WasRectClicked(0, &button, false, !offer->purchased && affordable ? kSfxRegister : nullptr)) continue;
-    selectedOffer_ = offer;
-    if (!affordable || offer->purchased) continue;
-    if (GetOptions()->switches[kSwitchConfirmPurchase] == 1) {
-      boxOpen_ = 1;
-      gModalCapture = 1;
-    } else {
-      BuyLead();
-    }
-  }
-
-  constexpr uint32_t kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-  for (int i = 0; i < rows; ++i) {
-    const SLead* offer = game->freelanceLeads[size_t(i)];
-    if (!offer) continue;
-    if (offer->purchased && stamps_[i]) stamps_[i]->Draw();
-    if (difficultyMarks_[i]) difficultyMarks_[i]->Draw();
-    const char* headline = offer->GetHeadline();
-    DrawTextInRect(headline ? headline : "", DrawRectOf(Layout::Headline(i)),
-                   DT_LEFT | DT_SINGLELINE | DT_WORD_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
-    const int32_t ratings[4] = {offer->ratingA, offer->ratingB, offer->ratingC, offer->ratingD};
-    for (int r = 0; r < 4; ++r)
-      DrawIntInRect(ratings[r], DrawRectOf(Layout::Rating(i, r)), kCentred, 0, 1, 0, kTransparentBackground);
-    DrawIntInRect(offer->truth, DrawRectOf(Layout::Truth(i)), kCentred, 0, 1, 0, kTransparentBackground);
-    DrawIntInRect(WholeDollars(offer->price), DrawRectOf(Layout::Price(i)), DT_LEFT | DT_TOP | DT_SINGLELINE, 0, 1, 0,
-                  kTransparentBackground);
-  }
-  for (int i = 0; i < rows; ++i) {
-    const SLead* offer = game->freelanceLeads[size_t(i)];
-    const SRect button = Layout::BuyButton(i);
-    if (offer && !offer->purchased && IsMouseInRect(&button, false) && buyRolls_[i]) buyRolls_[i]->Draw();
-    ShowTooltip(kDifficultyCells[i], 0, freelance_texts::kHard);
-  }
-
+  DrawOffers();
+  RunBuyButtons();
   if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) {
     GoTo(SDestination::Office);
     End();
@@ -119,6 +90,49 @@ void SFreelanceScreen::Run(double dt) {
   if (hud.endTurnBoxOpen) HandleEndTurnDialog();
   if (hud.unassignedBoxOpen) HandleUnassignedDialog();
   if (leaving && !HasEnded()) End();
+}
+
+void SFreelanceScreen::DrawOffers() {
+  const SGame* game = GetGame();
+  constexpr uint32_t kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  for (int i = 0; i < RowsShown(*game); ++i) {
+    const SLead* offer = game->freelanceLeads[size_t(i)];
+    if (!offer) continue;
+    if (offer->purchased) sprites.Draw(kFirstStamp + i);
+    sprites.Draw(kFirstMark + i);
+    const char* headline = offer->GetHeadline();
+    DrawTextInRect(headline ? headline : "", DrawRectOf(Layout::Headline(i)),
+                   DT_LEFT | DT_SINGLELINE | DT_WORD_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
+    const int32_t ratings[4] = {offer->ratingA, offer->ratingB, offer->ratingC, offer->ratingD};
+    for (int r = 0; r < 4; ++r)
+      DrawIntFitted(ratings[r], DrawRectOf(Layout::Rating(i, r)), kCentred, 1, 2, 0, kTransparentBackground);
+    DrawIntFitted(offer->truth, DrawRectOf(Layout::Truth(i)), kCentred, 1, 2, 0, kTransparentBackground);
+    DrawIntInRect(WholeDollars(offer->price), DrawRectOf(Layout::Price(i)), DT_LEFT | DT_TOP | DT_SINGLELINE, 0, 1, 0,
+                  kTransparentBackground);
+  }
+}
+
+void SFreelanceScreen::RunBuyButtons() {
+  SGame* game = GetGame();
+  const int rows = RowsShown(*game);
+  const float money = game->player ? game->player->money : 0.0f;
+  for (int i = 0; i < kRows; ++i) {
+    SLead* offer = i < rows ? game->freelanceLeads[size_t(i)] : nullptr;
+    // A bought offer shows no rollover; a row without an offer has no button.
+    if (offer && RunButton(kBuyButtons[i], offer->purchased ? nullptr : sprites.At(kFirstBuyRoll + i))) {
+      selectedOffer_ = offer;
+      if (offer->price <= money && !offer->purchased) {
+        PlaySoundEffect(kSfxRegister);
+        if (GetOptions()->switches[kSwitchConfirmPurchase] == 1) {
+          boxOpen_ = 1;
+          gModalCapture = 1;
+        } else {
+          BuyLead();
+        }
+      }
+    }
+    ShowTooltip(kDifficultyCells[i], 0, freelance_texts::kHard);
+  }
 }
 
 void SFreelanceScreen::HandleConfirmPurchaseDialog() {
@@ -137,19 +151,11 @@ void SFreelanceScreen::HandleConfirmPurchaseDialog() {
   }
   if (!boxOpen_) return;
   if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && yesRoll_) yesRoll_->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && noRoll_) noRoll_->Draw();
+  if (IsMouseInRect(&box.yesRect, true)) sprites.Draw(kYesRoll);
+  if (IsMouseInRect(&box.noRect, true)) sprites.Draw(kNoRoll);
 }
 
 void SFreelanceScreen::End() {
-  for (int i = 0; i < kRows; ++i) {
-    FreeSprite(buyRolls_[i]);
-    FreeSprite(stamps_[i]);
-    FreeSprite(difficultyMarks_[i]);
-  }
-  FreeSprite(yesRoll_);
-  FreeSprite(noRoll_);
-  selectedOffer_ = nullptr;
   sprites.ReleaseAll();
   SScreen::End();
 }

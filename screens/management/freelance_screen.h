@@ -1,12 +1,12 @@
 // The freelance reporter: the game's three freelance offers with headline, ratings, truth, difficulty mark
 // and price, each bought through the model, with the purchase box and its don't-ask square.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "screens/newsroom/screen.h"
 
 class SLead;
-struct SSprite;
 
 class SFreelanceScreen : public SHudScreen {
  public:
@@ -38,12 +38,23 @@ class SFreelanceScreen : public SHudScreen {
   bool BoxOpen() const { return boxOpen_ != 0; }
   SLead* SelectedOffer() const { return selectedOffer_; }
 
+  // The slots of the screen's sprite set, in the order of the picture table.
+  enum SPicture : size_t {
+    kBackground,
+    kFirstMark,
+    kFirstStamp = kFirstMark + kRows,
+    kYesRoll = kFirstStamp + kRows,
+    kNoRoll,
+    kFirstBuyRoll,
+  };
+
  private:
+  // The rows' headlines, figures, stamps and marks.
+  void DrawOffers();
+  // The buy buttons with their rollovers and the hover texts; a click buys or opens the box.
+  void RunBuyButtons();
+
   uint8_t boxOpen_ = 0;
+  // Borrowed from the game's list; the model checks it is still there before buying.
   SLead* selectedOffer_ = nullptr;
-  SSprite* buyRolls_[kRows] = {};
-  SSprite* stamps_[kRows] = {};
-  SSprite* difficultyMarks_[kRows] = {};
-  SSprite* yesRoll_ = nullptr;
-  SSprite* noRoll_ = nullptr;
 };

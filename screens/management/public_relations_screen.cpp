@@ -253,7 +253,8 @@ void SPublicRelationsScreen::RunMain() {
 
   // 3. The selected act's punishment and description.
   DrawTextInRect(punishment_.c_str(), Layout::kPunishment, DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
-  DrawTextInRect(description_.c_str(), Layout::kDescription, DT_LEFT | DT_WORDBREAK, 1, 0, kTransparentBackground);
+  // The longest descriptions fill the panel only in the smaller face.
+  DrawTextFitted(description_.c_str(), Layout::kDescription, DT_LEFT | DT_WORDBREAK, 1, 2, 0, kTransparentBackground);
 
   // 4. Tabs.
   if (WasRectClicked(0, &Layout::kEspionageTab, false, kSfxSwitch)) SwitchTab(0);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/input.h"
+#include "engine/text.h"
 #include "engine/sound_names.h"
 #include "engine/sprite.h"
 #include "model/game.h"
@@ -23,9 +25,18 @@ constexpr uint32_t kRight = DT_RIGHT | DT_SINGLELINE;
 float AsMoney(double value) { return float(std::clamp(std::isfinite(value) ? value : 0.0, -1e15, 1e15)); }
 int AsCount(double value) { return int(std::clamp(std::isfinite(value) ? value : 0.0, -2147483648.0, 2147483647.0)); }
 
+// An amount too wide for its cell takes the smaller face, and past a million the smaller face without cents.
 void Money(double value, int column, int row) {
-  DrawMoneyInRect(AsMoney(value), DrawRectOf(SReportsScreen::Layout::BudgetCell(column, row)), kRight, 1, 0,
-                  kTransparentBackground);
+  const SRect cell = DrawRectOf(SReportsScreen::Layout::BudgetCell(column, row));
+  const float amount = AsMoney(value);
+  std::string text = FormatMoney(amount);
+  int font = 1;
+  if (!TextFitsWidth(text.c_str(), cell.Width() - 2, font)) {
+    font = 2;
+    if (!TextFitsWidth(text.c_str(), cell.Width() - 2, font)) text = "$" + FormatFloat(amount, 0);
+  }
+  // The smaller face sits on the row's baseline: at the cell's foot.
+  DrawTextInRect(text.c_str(), cell, font == 1 ? kRight : kRight | DT_BOTTOM, font, 0, kTransparentBackground);
 }
 void Count(double value, int column, int row) {
   DrawIntInRect(AsCount(value), DrawRectOf(SReportsScreen::Layout::BudgetCell(column, row)), kRight, 0, 1, 0,
@@ -63,12 +74,12 @@ SReportsScreen::SReportsScreen() {
 
 void SReportsScreen::Start() {
   SScreen::Start();
-  background = ReplaceSprite(background, "reports--budget", 0, 0);
-  rangeMark_ = ReplaceSprite(rangeMark_, "upper-check", Layout::kRangeMarkX[0], Layout::kRangeMarkY);
+  sprites.Add("reports--budget", 0, 0);
+  sprites.Add("upper-check", Layout::kRangeMarkX[0], Layout::kRangeMarkY);
   for (int k = 0; k < kSeries; ++k) {
     const int x = k / 3 == 0 ? 170 : k / 3 == 1 ? 324 : 477;
     const int y = k % 3 == 0 ? 428 : k % 3 == 1 ? 453 : 478;
-    checkMarks_[k] = ReplaceSprite(checkMarks_[k], "lower-check", x, y);
+    sprites.Add("lower-check", x, y);
   }
   budget_ = ComputeBudgetColumns(GetGame()->financeRecords, WeekEndsFolded());
   BuildGraphs();
@@ -145,35 +156,36 @@ void SReportsScreen::DrawGraphs() {
     const int series = slots_[slot];
     if (series < 0) continue;
     for (int i = 0; i < 11; ++i)
-      DrawTextInRect(reports_texts::kSeriesLabels[series][i], DrawRectOf(Layout::YAxisLabel(slot, i)), kRight, 1,
+      // In the smaller face the three columns of labels, set a half row apart, keep clear of each other.
+      DrawTextInRect(reports_texts::kSeriesLabels[series][i], DrawRectOf(Layout::YAxisLabel(slot, i)), kRight, 2,
                      kFirstSeriesColour + series, kTransparentBackground);
   }
   for (int r = 0; r < 3; ++r) {
     if (!WasRectClicked(0, &Layout::kRangeButtons[r], false, kSfxSwitch)) continue;
     range_ = Layout::kRanges[r];
-    if (rangeMark_) rangeMark_->x = Layout::kRangeMarkX[r];
+    if (SSprite* mark = sprites.At(kRangeMark)) mark->x = Layout::kRangeMarkX[r];
     BuildGraphs();
   }
   for (int k = 0; k < kSeries; ++k) {
     const SRect boxRect = Layout::SeriesBox(k);
     if (WasRectClicked(0, &boxRect, false, kSfxSwitch)) ToggleSeries(!selected_[k], k);
-    if (selected_[k] && checkMarks_[k]) checkMarks_[k]->Draw();
+    if (selected_[k]) sprites.Draw(kFirstCheck + k);
   }
   for (int k = 0; k < kSeries; ++k)
     if (selected_[k] && pointsToDraw_ > 1) DrawPolyline(points_[k], pointsToDraw_, kFirstSeriesColour + k, 1);
-  if (rangeMark_) rangeMark_->Draw();
+  sprites.Draw(kRangeMark);
 }
 
 void SReportsScreen::ShowPage(int page) {
   page_ = page;
   screenId = page == kGraphsPage ? 12 : 11;
-  background = ReplaceSprite(background, page == kGraphsPage ? "reports--graphs" : "reports--budget", 0, 0);
+  sprites.Replace(kPage, page == kGraphsPage ? "reports--graphs" : "reports--budget", 0, 0);
 }
 
 void SReportsScreen::Run(double dt) {
   SScreen::Run(dt);
   if (leaving || HasEnded()) return;
-  if (background) background->Draw();
+  sprites.Draw(kPage);
   DrawHudRollovers();
   DrawHudStatus();
   if (page_ == kBudgetPage) DrawBudget();
@@ -193,8 +205,6 @@ void SReportsScreen::Run(double dt) {
 }
 
 void SReportsScreen::End() {
-  FreeSprite(rangeMark_);
-  for (SSprite*& mark : checkMarks_) FreeSprite(mark);
   sprites.ReleaseAll();
   SScreen::End();
 }

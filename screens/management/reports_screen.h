@@ -7,7 +7,6 @@
 #include "model/finance_weeks.h"
 #include "screens/newsroom/screen.h"
 
-struct SSprite;
 
 class SReportsScreen : public SHudScreen {
  public:
@@ -77,13 +76,14 @@ class SReportsScreen : public SHudScreen {
   void DrawGraphs();
   void ShowPage(int page);
 
+  // The sprite set: the page, the range mark, then one check mark per series.
+  enum SPicture : size_t { kPage, kRangeMark, kFirstCheck };
+
   int page_ = 0;
   SBudgetColumns budget_;
   int pointsToDraw_ = 0;
   SPoint points_[kSeries][kMaxPoints] = {};
   int slots_[kSlots] = {-1, -1, -1};
-  SSprite* rangeMark_ = nullptr;
-  SSprite* checkMarks_[kSeries] = {};
   int range_ = 10;
   uint8_t selected_[kSeries] = {};
 };

@@ -55,6 +55,15 @@ constexpr SRoomItem kRoom[15] = {
     RV_BITMAP("CAMERA_14"),   RV_BITMAP("SECURITY_14"),  RV_BITMAP("BIKE_14"),   RV_BITMAP("CAR_14"),
     RV_BITMAP("VAN_14"),      RV_BITMAP("PADD_14"),      RV_BITMAP("GOOGLES_14")};
 
+// The screen's pictures before the large picture's slot, in the order of SShopScreen::SPicture.
+constexpr SSpriteRow kPictures[] = {
+    {"Shopping", 0, 0},
+    {"grey buy button", 144, 177},
+    {"db yes button roll", 391, 267},
+    {"db no button roll", 464, 267},
+};
+constexpr SButton kBuyButton{SShopScreen::Layout::kBuyButton, "shop buy button roll", 142, 175, nullptr};
+
 // The click table, tested in this order: next, previous, buy, then the items.
 enum { kClickNext = 0, kClickPrevious = 1, kClickBuy = 2, kClickFirstItem = 3 };
 
@@ -91,27 +100,19 @@ void SShopScreen::ReplaceLargePicture(bool considerMoney) {
     const bool locked = !item->bought && (tooSmall || tooDear);
     largeName_ = locked ? gShopLockedPictures[selectedIndex_] : item->picture;
   }
-  if (largeName_.empty()) {
-    FreeSprite(large_);
-  } else {
-    large_ = ReplaceSprite(large_, largeName_.c_str(), Layout::kLargeX, Layout::kLargeY);
-  }
+  // Without a name the slot keeps its last picture, which is no longer drawn.
+  if (!largeName_.empty()) sprites.Replace(kLarge, largeName_.c_str(), Layout::kLargeX, Layout::kLargeY);
 }
 
 void SShopScreen::Start() {
   SScreen::Start();
-  background = ReplaceSprite(background, "Shopping", 0, 0);
+  sprites.Add(kPictures);
+  sprites.Add(nullptr, Layout::kLargeX, Layout::kLargeY);
+  for (int i = 0; i < kItems; ++i) sprites.Add(kRoom[i].picture, Layout::kItemAreas[i].left, Layout::kItemAreas[i].top);
+  for (int i = 0; i < kItems; ++i) sprites.Add(kRoom[i].overlay, Layout::kItemAreas[i].left, Layout::kItemAreas[i].top);
+  AddButtonRollovers(sprites, &kBuyButton, 1);
   box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
   box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
-  buyRoll_ = ReplaceSprite(buyRoll_, "shop buy button roll", 142, 175);
-  greyBuy_ = ReplaceSprite(greyBuy_, "grey buy button", 144, 177);
-  yesRoll_ = ReplaceSprite(yesRoll_, "db yes button roll", 391, 267);
-  noRoll_ = ReplaceSprite(noRoll_, "db no button roll", 464, 267);
-  for (int i = 0; i < kItems; ++i) {
-    const SRect& area = Layout::kItemAreas[i];
-    itemPictures_[i] = ReplaceSprite(itemPictures_[i], kRoom[i].picture, area.left, area.top);
-    itemOverlays_[i] = ReplaceSprite(itemOverlays_[i], kRoom[i].overlay, area.left, area.top);
-  }
   ReplaceLargePicture(true);
 }
 
@@ -129,18 +130,33 @@ void SShopScreen::BuyItem() {
 void SShopScreen::Run(double dt) {
   SScreen::Run(dt);
   if (leaving || HasEnded()) return;
-  if (background) background->Draw();
+  sprites.Draw(kBackground);
   DrawTextInRect(Description(), DrawRectOf(Layout::kDescription), DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 0,
                  kTransparentBackground);
-  SCompany* player = Player();
-  const SShopItem* item = SelectedItem();
-  const bool buyable = CanBuyItem();
-  if (!buyable && greyBuy_) greyBuy_->Draw();
+  if (!CanBuyItem()) sprites.Draw(kGreyBuy);
+  RunClicks();
+  DrawPanels();
+  DrawButtonRollover(kBuyButton, CanBuyItem() ? sprites.At(kBuyRoll) : nullptr);
 
+  if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) {
+    GoTo(SDestination::Office);
+    End();
+    return;
+  }
+  DrawHudRollovers();
+  DrawHudStatus();
+  if (purchaseBoxOpen_) HandleConfirmPurchaseDialog();
+  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
+  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  HandleHudInput();
+  if (leaving && !HasEnded()) End();
+}
+
+void SShopScreen::RunClicks() {
   for (int k = 0; k < kClickFirstItem + kItems; ++k) {
     const SRect& rect = k == kClickNext       ? Layout::kNextArrow
                         : k == kClickPrevious ? Layout::kPreviousArrow
-                        : k == kClickBuy      ? Layout::kBuyButton
+                        : k == kClickBuy      ? kBuyButton.rect
                                               : Layout::kItemAreas[k - kClickFirstItem];
     if (!WasRectClicked(0, &rect, false, nullptr)) continue;
     if (k == kClickNext) {
@@ -164,17 +180,21 @@ void SShopScreen::Run(double dt) {
       Select(index);
       if (index == 5) ReportTutorialAction(3, 2, 14);
     }
-    break;
+    return;
   }
-  item = SelectedItem();
+}
 
+void SShopScreen::DrawPanels() {
+  const SCompany* player = Player();
+  const SShopItem* item = SelectedItem();
   if (item) {
     char text[96];
     DrawIntInRect(item->price, DrawRectOf(Layout::kPrice), DT_WORDBREAK, 0, 1, kTextWhite, kTransparentBackground);
     std::snprintf(text, sizeof text, shop_texts::kRequiredSizeFormat, item->requiredSize);
     DrawTextInRect(text, DrawRectOf(Layout::kRequiredSize), DT_WORDBREAK, 1, 0, kTransparentBackground);
-    DrawTextInRect(item->name.c_str(), DrawRectOf(Layout::kItemName), DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX, 1,
-                   0, kTransparentBackground);
+    // The longest names fit the one line only in the smaller face.
+    DrawTextFitted(item->name.c_str(), DrawRectOf(Layout::kItemName),
+                   DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 2, 0, kTransparentBackground);
   }
   if (player) {
     const int32_t stats[10] = {player->truthBonus,          player->leadBonusA,
@@ -188,32 +208,14 @@ void SShopScreen::Run(double dt) {
     for (int i = 0; i < kItems && size_t(i) < player->shopItems.size(); ++i) {
       const SShopItem* each = player->shopItems[size_t(i)];
       if (!each) continue;
-      if (int64_t(player->sizeLevel) >= int64_t(each->requiredSize)) {
-        if (!each->bought && itemOverlays_[i]) itemOverlays_[i]->Draw();
-        if (each->bought) FreeSprite(itemOverlays_[i]);
-      }
-      if (each->bought && itemPictures_[i]) itemPictures_[i]->Draw();
+      if (int64_t(player->sizeLevel) >= int64_t(each->requiredSize) && !each->bought) sprites.Draw(kFirstOverlay + i);
+      if (each->bought) sprites.Draw(kFirstItem + i);
     }
   }
-  if (large_) large_->Draw();
+  if (!largeName_.empty()) sprites.Draw(kLarge);
   if (item && item->bought)
     DrawTextInRect(shop_texts::kPurchased, DrawRectOf(Layout::kPurchasedLabel), DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                    0, kTextWhite, kTransparentBackground);
-  if (gInputActive && !gModalCapture && IsMouseInRect(&Layout::kBuyButton, false) && CanBuyItem() && buyRoll_)
-    buyRoll_->Draw();
-
-  if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) {
-    GoTo(SDestination::Office);
-    End();
-    return;
-  }
-  DrawHudRollovers();
-  DrawHudStatus();
-  if (purchaseBoxOpen_) HandleConfirmPurchaseDialog();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
-  HandleHudInput();
-  if (leaving && !HasEnded()) End();
 }
 
 void SShopScreen::HandleConfirmPurchaseDialog() {
@@ -232,20 +234,11 @@ void SShopScreen::HandleConfirmPurchaseDialog() {
   }
   if (!purchaseBoxOpen_) return;
   if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && yesRoll_) yesRoll_->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && noRoll_) noRoll_->Draw();
+  if (IsMouseInRect(&box.yesRect, true)) sprites.Draw(kYesRoll);
+  if (IsMouseInRect(&box.noRect, true)) sprites.Draw(kNoRoll);
 }
 
 void SShopScreen::End() {
-  FreeSprite(large_);
-  FreeSprite(buyRoll_);
-  FreeSprite(greyBuy_);
-  FreeSprite(yesRoll_);
-  FreeSprite(noRoll_);
-  for (int i = 0; i < kItems; ++i) {
-    FreeSprite(itemPictures_[i]);
-    FreeSprite(itemOverlays_[i]);
-  }
   sprites.ReleaseAll();
   SScreen::End();
 }

@@ -1,13 +1,13 @@
 // The shop: the fifteen items of the player's paper in a room, the selected item's large picture, price,
 // required size and description, the paper's equipment bonuses, and the buy button with its confirmation.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "screens/newsroom/screen.h"
 
 class SShopItem;
-struct SSprite;
 
 // The large picture shown for item i while the paper is too small for it.
 extern const char* const gShopLockedPictures[15];
@@ -59,18 +59,27 @@ class SShopScreen : public SHudScreen {
   const std::string& LargePictureName() const { return largeName_; }
 
  private:
+  // The slots of the screen's sprite set, in the order they are added in Start.
+  enum SPicture : size_t {
+    kBackground,
+    kGreyBuy,
+    kYesRoll,
+    kNoRoll,
+    kLarge,
+    kFirstItem,
+    kFirstOverlay = kFirstItem + kItems,
+    kBuyRoll = kFirstOverlay + kItems,
+  };
+
   void Select(int index);
   void ReplaceLargePicture(bool considerMoney);
+  // The next, previous, buy and item clicks, in that order; the first that answers is taken.
+  void RunClicks();
+  // The selected item's panel, the equipment bonuses and the room's pictures.
+  void DrawPanels();
 
   int selectedIndex_ = 0;
   bool itemDescribed_ = false;
   std::string largeName_;
-  SSprite* large_ = nullptr;
-  SSprite* buyRoll_ = nullptr;
-  SSprite* greyBuy_ = nullptr;
-  SSprite* yesRoll_ = nullptr;
-  SSprite* noRoll_ = nullptr;
-  SSprite* itemPictures_[kItems] = {};
-  SSprite* itemOverlays_[kItems] = {};
   uint8_t purchaseBoxOpen_ = 0;
 };

@@ -330,7 +330,7 @@ void SStaffScreen::DrawRows() {
     const int32_t skills[5] = {member->GetSkillA(), member->GetSkillB(), member->GetSkillC(), member->GetSkillD(),
                                member->GetMainSkill()};
     for (int s = 0; s < 5; ++s)
-      DrawIntInRect(skills[s], DrawRectOf(Layout::OnRow(Layout::kRowSkills[s], j)), kCentred, 0, 1, 0,
+      DrawIntFitted(skills[s], DrawRectOf(Layout::OnRow(Layout::kRowSkills[s], j)), kCentred, 1, 2, 0,
                     kTransparentBackground);
   }
 }

@@ -53,13 +53,11 @@ SAward* STrophyScreen::ShownAward() const {
 
 void STrophyScreen::Start() {
   SScreen::Start();
-  background = ReplaceSprite(background, "Trophy Menu", 0, 0);
+  sprites.Add("Trophy Menu", 0, 0);
   const std::vector<SAward*>* awards = PlayerAwards();
   for (int i = 0; i < kAwards; ++i) {
-    FreeSprite(trophies_[i]);
     const SAward* award = awards && size_t(i) < awards->size() ? (*awards)[size_t(i)] : nullptr;
-    if (const char* name = award ? TrophyPicture(i, award->level) : nullptr)
-      trophies_[i] = CreateSprite(name, Layout::kPictureX[i], Layout::kPictureY[i]);
+    sprites.Add(award ? TrophyPicture(i, award->level) : nullptr, Layout::kPictureX[i], Layout::kPictureY[i]);
   }
 }
 
@@ -85,9 +83,7 @@ void STrophyScreen::DrawPanel() {
 void STrophyScreen::Run(double dt) {
   SScreen::Run(dt);
   if (leaving || HasEnded()) return;
-  if (background) background->Draw();
-  for (SSprite* trophy : trophies_)
-    if (trophy) trophy->Draw();
+  for (size_t i = kBackground; i < kFirstTrophy + kAwards; ++i) sprites.Draw(i);
   DrawPanel();
 
   const std::vector<SAward*>* awards = PlayerAwards();
@@ -117,7 +113,6 @@ void STrophyScreen::Run(double dt) {
 }
 
 void STrophyScreen::End() {
-  for (SSprite*& trophy : trophies_) FreeSprite(trophy);
   sprites.ReleaseAll();
   SScreen::End();
 }

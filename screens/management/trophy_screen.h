@@ -4,7 +4,6 @@
 #include "screens/newsroom/screen.h"
 
 class SAward;
-struct SSprite;
 
 class STrophyScreen : public SHudScreen {
  public:
@@ -41,6 +40,8 @@ class STrophyScreen : public SHudScreen {
  private:
   void DrawPanel();
 
-  SSprite* trophies_[kAwards] = {};
+  // The sprite set: the case, then one trophy slot per award (empty while the award is not won).
+  enum SPicture : size_t { kBackground, kFirstTrophy };
+
   int shownIndex_ = 0;
 };

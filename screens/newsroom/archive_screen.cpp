@@ -41,7 +41,7 @@ bool ExportIssueForPlayer(const char* paperName, const SIssue& issue) {
 }
 
 SArchiveScreen::SArchiveScreen() {
-  screenId = 8;
+  screenId = kScreenArchive;
   for (int j = 0; j < kEntriesPerPage; ++j) {
     viewPaperRects[j] = Layout::ViewPaper(j);
     saveHtmlRects[j] = Layout::SaveHtml(j);
@@ -51,8 +51,6 @@ SArchiveScreen::SArchiveScreen() {
 void SArchiveScreen::Start() {
   SScreen::Start();
   background = CreateSprite("archive", 0, 0);
-  // The notice keeps a picture of its own: the HUD's boxes replace the base's box picture.
-  SExportNotice::AddSprites(sprites);  // kNotice, kNoticeFailed, kNoticeOkRoll
   for (int j = 0; j < kEntriesPerPage; ++j) sprites.Add(BoxName(j), Layout::BoxX(j), Layout::BoxY(j));
 }
 
@@ -82,9 +80,8 @@ void SArchiveScreen::Run(double dt) {
       break;
     }
     if (WasRectClicked(0, &saveHtmlRects[j], false, kSfxSwitch)) {
-      htmlNoticeOpen = 1;
-      gModalCapture = 1;
       lastExportWritten = issue && ExportIssueForPlayer(paperName, *issue);
+      SExportNotice::Open(box, lastExportWritten);
     }
     if (gInputActive && !gModalCapture) {
       ShowTooltip(saveHtmlRects[j], 0, archive_texts::kSaveAsHtmlTooltip);
@@ -97,10 +94,9 @@ void SArchiveScreen::Run(double dt) {
     char label[64];
     std::snprintf(label, sizeof label, archive_texts::kPageLabel, static_cast<int>(page) + 1, kPageCount);
     DrawTextInRect(label, DrawRectOf(Layout::kPageLabelRect), DT_CENTER, 1, kTextWhite, kTransparentBackground);
-    if (htmlNoticeOpen) HandleHtmlSavedDialog();
+    if (HtmlNoticeOpen()) HandleHtmlSavedDialog();
     HandleHudInput();
-    if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-    if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+    RunHudBoxes();
     if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) GoTo(SDestination::Office);
   }
   if (leaving) End();
@@ -123,7 +119,7 @@ void SArchiveScreen::DrawIssueEntries() {
 }
 
 void SArchiveScreen::HandleHtmlSavedDialog() {
-  if (SExportNotice::Run(sprites, kNotice, lastExportWritten, htmlNoticeOpen)) ReportTutorialAction(4, 8, 22);
+  if (SExportNotice::Run(box, lastExportWritten)) ReportTutorialAction(tutorial_actions::kCloseHtmlNotice);
 }
 
 void SArchiveScreen::End() {

@@ -59,7 +59,7 @@ class SArchiveScreen : public SHudScreen {
   void HandleHtmlSavedDialog();
 
   uint32_t page = 0;
-  uint8_t htmlNoticeOpen = 0;
+  bool HtmlNoticeOpen() const { return SExportNotice::IsOpen(box); }
   // The last export wrote its page (the notice says so when it did not).
   bool lastExportWritten = true;
   // Per-entry rectangles as members, so each tooltip keeps its own identity.
@@ -67,7 +67,7 @@ class SArchiveScreen : public SHudScreen {
   SRect saveHtmlRects[kEntriesPerPage] = {};
 
  private:
-  enum Picture { kNotice, kNoticeFailed, kNoticeOkRoll, kFirstBox };
+  enum Picture { kFirstBox };
   // The archive elements shown on the current page: [first, end).
   size_t PageBegin() const;
   size_t PageEnd() const;

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "screens/newsroom/register_groups.h"
 
 namespace {
 SScreenMaker gMakers[kDestinationCount] = {};
@@ -55,9 +54,3 @@ bool FindDestination(const char* name, SDestination* destination) {
   return false;
 }
 
-void RegisterNewsroomScreens() {
-  RegisterOfficeScreens();
-  RegisterInvestigationScreens();
-  RegisterPublishingScreens();
-  RegisterArchiveScreens();
-}

@@ -20,7 +20,7 @@ enum class SDestination {
   NewsstandIssueViewer,  // argument: company index (-1 the player, 0 to 3 a competitor)
   TutorialBox,           // argument: the screen id of the screen it runs beside
   Objectives,
-  BankruptcyNotice,      // argument: competitor slot
+  BankruptcyNotice,      // argument: competitor slot 0..3, or DebtWarningArgument for the player's warning
   GameOver,
   // management
   Staff,
@@ -61,5 +61,6 @@ const char* DestinationName(SDestination destination);
 // The destination of a name given by DestinationName; false when there is none.
 bool FindDestination(const char* name, SDestination* destination);
 
-// Fills the newsroom's rows.
-void RegisterNewsroomScreens();
+// The BankruptcyNotice argument of the player's debt warning with turnsLeft (0 to 2) turns left, and back.
+constexpr int DebtWarningArgument(int turnsLeft) { return -1 - (turnsLeft < 0 ? 0 : turnsLeft); }
+constexpr int DebtWarningTurnsLeft(int argument) { return argument < 0 ? -1 - argument : 0; }

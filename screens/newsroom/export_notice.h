@@ -1,19 +1,19 @@
 // The notice the archive and the issue viewer open after saving a page as HTML: "saved", or a plain box
-// that says the page could not be written, with one OK button.
+// that says the page could not be written, with one OK button. It is the kit's notice in the screen's box.
 #pragma once
-#include <cstdint>
 
 #include "screens/newsroom/screen_kit.h"
 
 struct SExportNotice {
-  static constexpr SRect kOkRect{501, 380, 577, 398};
+  static constexpr SRect kOkRect = kNoticeBox.ok;
   // Where the plain notice says that the page could not be written (its text area).
   static constexpr SRect kFailureRect{262, 240, 562, 322};
+  // The notice's tag in a screen's box (apart from the tags the screen gives its own questions).
+  static constexpr int kTag = 50;
 
-  // Adds the notice's three pictures to sprites, in this order: saved, failed, the OK button's rollover.
-  // Returns the index of the first.
-  static int AddSprites(SSpriteSet& sprites);
-  // One frame of the open notice whose pictures start at index first. OK closes it (open and gModalCapture
-  // go to 0) and returns true.
-  static bool Run(const SSpriteSet& sprites, int first, bool written, uint8_t& open);
+  // Opens the notice of a page that was written or could not be.
+  static void Open(SConfirmBox& box, bool written);
+  static bool IsOpen(const SConfirmBox& box) { return box.IsOpen(kTag); }
+  // One frame of the open notice. OK closes it and returns true.
+  static bool Run(SConfirmBox& box, bool written);
 };

@@ -35,7 +35,7 @@ int Shown(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, IN
 void DrawMoney(int64_t amount, const SRect& rect) {
   char text[48];
   std::snprintf(text, sizeof text, "$%s", FormatFloat(static_cast<double>(amount), 2).c_str());
-  DrawTextInRect(text, rect, DT_RIGHT, 1, 0, kTransparentBackground);
+  DrawTextFitted(text, rect, DT_RIGHT, 1, 2, 0, kTransparentBackground);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void SGameOverScreen::Run(double) {
   }
   constexpr int kBg = kTransparentBackground;
   if (player) {
-    DrawTextInRect(player->name, L::kName, DT_CENTER, 1, 0, kBg);
+    DrawTextInRect(player->name, L::kName, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 0, kBg);
     const uint32_t size = std::clamp<uint32_t>(player->sizeLevel, 1, 5);
     DrawTextInRect(notice_texts::kSizeWords[size - 1], L::kSize, DT_LEFT, 1, 0, kBg);
     DrawIntInRect(player->fame, L::kFame, DT_LEFT, 0, 1, 0, kBg);

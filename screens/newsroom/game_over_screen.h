@@ -17,18 +17,19 @@ class SGameOverScreen : public SScreen {
     static constexpr SRect kSize{436, 188, 496, 204};
     static constexpr SRect kFame{555, 188, 595, 204};
     static constexpr SRect kPages{641, 188, 655, 204};
-    static constexpr SRect kWeeks{555, 225, 641, 238};
-    static constexpr SRect kStories{555, 239, 641, 253};
-    static constexpr SRect kUntrueStories{555, 254, 641, 267};
+    // The figures' cells reach two pixels below the font's digits, for the tails of commas.
+    static constexpr SRect kWeeks{555, 225, 641, 240};
+    static constexpr SRect kStories{555, 239, 641, 255};
+    static constexpr SRect kUntrueStories{555, 254, 641, 269};
     static constexpr SRect kRandom1{555, 268, 641, 295};
     static constexpr SRect kQuality{555, 296, 641, 309};
-    static constexpr SRect kPapersSold{555, 310, 641, 324};
-    static constexpr SRect kSubscribers{555, 325, 641, 338};
-    static constexpr SRect kRandom2{555, 339, 641, 353};
+    static constexpr SRect kPapersSold{555, 310, 641, 326};
+    static constexpr SRect kSubscribers{555, 325, 641, 340};
+    static constexpr SRect kRandom2{555, 339, 641, 355};
     static constexpr SRect kRandom3{555, 354, 641, 381};
-    static constexpr SRect kRevenue{530, 382, 641, 395};
+    static constexpr SRect kRevenue{530, 382, 641, 398};
     static constexpr SRect kSpending{530, 396, 641, 424};
-    static constexpr SRect kRandom4{555, 425, 641, 438};
+    static constexpr SRect kRandom4{555, 425, 641, 440};
     static constexpr SRect kRandom5{555, 439, 641, 466};
     static constexpr SRect kRank{455, 467, 641, 495};
   };

@@ -15,21 +15,6 @@
 #include "model/tutorial.h"
 #include "screens/newsroom/investigation_screen.h"
 
-namespace {
-
-void ReportTutorial(int lesson, int step, int flag) {
-  if (gGameMode == 3 && gTutorial) gTutorial->ReportAction(lesson, step, flag);
-}
-
-// The tutorial's flags for the assignments and discards it teaches (the second of a pair is taken when
-// the first is already set).
-constexpr int kFlagAssignReporters = 5;
-constexpr int kFlagUnassignReporter = 7;
-constexpr int kFlagDiscardLeads = 8;
-constexpr int kFlagAssignPhotographers = 10;
-
-}  // namespace
-
 void SInvestigationScreen::RunActionButtons() {
   if (WasRectClicked(0, &Layout::kReset, false, kSfxSwitch)) {
     ResetStaff(*company, TabRole());
@@ -49,17 +34,17 @@ void SInvestigationScreen::StaffButtonClicked(SStaffMember* member) {
   (photographers ? chosenPhotographer : chosenReporter) = member;
   switch (PressStaffButton(*member, selectedLead)) {
     case SStaffButtonResult::kUnassigned:
-      if (!photographers) ReportTutorial(1, 7, kFlagUnassignReporter);
+      if (!photographers) ReportTutorialAction(tutorial_actions::kReleaseReporter);
       break;
     case SStaffButtonResult::kAssigned:
       if (photographers)
-        ReportTutorial(2, 3, kFlagAssignPhotographers);
+        ReportTutorialAction(tutorial_actions::kAssignPhotographer);
       else
-        ReportTutorial(1, 6, kFlagAssignReporters);
+        ReportTutorialAction(tutorial_actions::kAssignReporter);
       break;
     case SStaffButtonResult::kNeedsReassign:
       if (GetOptions()->switches[kSwitchConfirmReassign] == 1)
-        OpenBox(reassignBoxOpen, RV_BITMAP("db confirm reassign staff"));
+        OpenBox(kReassignBox);
       else
         ReassignStaff();
       break;
@@ -80,7 +65,7 @@ void SInvestigationScreen::DiscardLead() {
   SLead* lead = selectedLead;
   if (!lead) return;
   if (::DiscardLead(*company, lead)) discarded.push_back(lead);
-  ReportTutorial(1, 9, kFlagDiscardLeads);
+  ReportTutorialAction(tutorial_actions::kDiscardLead);
   const int count = static_cast<int>(company->leads.size());
   if (count > 0) {
     if (leadPage > (count - 1) / kLeadRows) --leadPage;
@@ -95,42 +80,31 @@ void SInvestigationScreen::DiscardLead() {
   RebuildStaffRows();
 }
 
-void SInvestigationScreen::OpenBox(uint8_t& flag, const char* picture) {
-  gModalCapture = 1;
-  flag = 1;
-  box.boxSprite = ReplaceSprite(box.boxSprite, picture, 246, 196);
-  box.yesRect = Layout::kDiscardYes;
-  box.noRect = Layout::kDiscardNo;
-  box.dontAskRect = SConfirmBox::kDontAskRect;
+namespace {
+// The investigation's question box: its Yes and No sit a pixel lower and further left than the usual box's.
+constexpr SBoxLayout kInvestigationBox = [] {
+  SBoxLayout layout = kQuestionBox;
+  layout.yes = SInvestigationScreen::Layout::kDiscardYes;
+  layout.no = SInvestigationScreen::Layout::kDiscardNo;
+  return layout;
+}();
+}  // namespace
+
+void SInvestigationScreen::OpenBox(int tag) {
+  if (tag == kDiscardBox)
+    box.OpenQuestion(tag, RV_BITMAP("db discard lead"), kSwitchDiscardLead, kInvestigationBox);
+  else
+    box.OpenQuestion(tag, RV_BITMAP("db confirm reassign staff"), kSwitchConfirmReassign, kInvestigationBox);
 }
 
-void SInvestigationScreen::HandleBox(uint8_t& flag, int optionSwitch, bool discard) {
-  if (box.boxSprite) box.boxSprite->Draw();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    if (discard)
-      DiscardLead();
-    else
-      ReassignStaff();
-    gModalCapture = 0;
-    flag = 0;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    flag = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    SOptions* options = GetOptions();
-    uint8_t& value = options->switches[optionSwitch];
-    if (value == 0 || value == 1) {
-      value = value ? 0 : 1;
-      options->Save();
-    }
-  }
-  if (GetOptions()->switches[optionSwitch] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
-}
-
-void SInvestigationScreen::HandleDiscardLeadDialog() { HandleBox(discardBoxOpen, kSwitchDiscardLead, true); }
-
-void SInvestigationScreen::HandleConfirmReassignDialog() {
-  HandleBox(reassignBoxOpen, kSwitchConfirmReassign, false);
+void SInvestigationScreen::RunBox() {
+  const int tag = box.Tag();
+  const SBoxAnswer answer = box.Run();
+  if (answer == SBoxAnswer::None) return;
+  box.Close();
+  if (answer != SBoxAnswer::Yes) return;
+  if (tag == kDiscardBox)
+    DiscardLead();
+  else
+    ReassignStaff();
 }

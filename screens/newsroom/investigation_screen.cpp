@@ -18,7 +18,6 @@
 #include "model/photo.h"
 #include "model/player_stories.h"
 #include "model/staff_member.h"
-#include "screens/newsroom/lead_details_screen.h"
 #include "screens/newsroom/lead_card.h"
 #include "screens/newsroom/texts.h"
 
@@ -36,20 +35,20 @@ constexpr int kKeyName = kStaffSortName, kKeyAssigned = kStaffSortAssigned, kKey
               kKeyC = kStaffSortSkillC, kKeyPay = kStaffSortPay;
 constexpr int kLeadKeyAssigned = 6;
 
-const SButton kAutoButton{SInvestigationScreen::Layout::kAuto, RV_BITMAP("i auto button roll"), 231, 484,
+const SButton kAutoButton{SInvestigationScreen::Layout::kAuto, "i auto button roll", 231, 484,
                           kSfxSwitch};
-const SButton kResetButton{SInvestigationScreen::Layout::kReset, RV_BITMAP("i reset button roll"), 307, 484,
+const SButton kResetButton{SInvestigationScreen::Layout::kReset, "i reset button roll", 307, 484,
                            kSfxSwitch};
-const SButton kDiscardButton{SInvestigationScreen::Layout::kDiscard, RV_BITMAP("i discard button roll"), 602,
+const SButton kDiscardButton{SInvestigationScreen::Layout::kDiscard, "i discard button roll", 602,
                              484, kSfxShredder};
-const SButton kDetailsButton{SInvestigationScreen::Layout::kDetails, RV_BITMAP("i details button roll"), 678,
+const SButton kDetailsButton{SInvestigationScreen::Layout::kDetails, "i details button roll", 678,
                              484, kSfxSwitch};
 
 constexpr uint32_t kCentred = DT_CENTER;
 
 
 void DrawFigure(int value, const SRect& rect) {
-  DrawIntInRect(value, rect, kCentred, 0, 1, 0, kTransparentBackground);
+  DrawIntFitted(value, rect, kCentred, 1, 2, 0, kTransparentBackground);
 }
 
 }  // namespace
@@ -105,12 +104,12 @@ void SInvestigationScreen::Start() {
   resetRollover = CreateSprite(kResetButton.roll, kResetButton.rollX, kResetButton.rollY);
   discardRollover = CreateSprite(kDiscardButton.roll, kDiscardButton.rollX, kDiscardButton.rollY);
   detailsRollover = CreateSprite(kDetailsButton.roll, kDetailsButton.rollX, kDetailsButton.rollY);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
   background = ReplaceSprite(background, "investigation screen", 0, 0);
   photographerTabPicture = CreateSprite("photographer tab", 19, 36);
   selectionMarker = CreateSprite("selected lead overlay", 412, 65);
   photoFrame = CreateSprite("selected photo frame", Layout::kFrameX[0], Layout::kFrameY[0]);
   noLeadPanel = CreateSprite("bottom stats grey", 412, 372);
+  assignButton = CreateSprite("assign staff button", 356, 87);
   for (int r = 0; r < kLeadRows; ++r) maxPhotosIcons[r] = CreateSprite("max photos icon", 580, Layout::LeadY(r));
   leadSortMark = CreateSprite("sort - lead reporter assigned", 607, 39);
 
@@ -146,6 +145,7 @@ void SInvestigationScreen::End() {
   FreeSprite(photographerTabPicture);
   FreeSprite(leadSortMark);
   FreeSprite(staffSortMark);
+  FreeSprite(assignButton);
   FreeSprite(autoRollover);
   FreeSprite(resetRollover);
   FreeSprite(detailsRollover);
@@ -323,10 +323,8 @@ void SInvestigationScreen::Run(double dt) {
   DrawHudStatus();
   HandleHudInput();
 
-  if (discardBoxOpen) HandleDiscardLeadDialog();
-  if (reassignBoxOpen) HandleConfirmReassignDialog();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  if (box.IsOpen(kDiscardBox) || box.IsOpen(kReassignBox)) RunBox();
+  RunHudBoxes();
   if (leaving && !HasEnded()) End();
 }
 
@@ -338,7 +336,13 @@ void SInvestigationScreen::RunStaffRows() {
     if (index >= staff.size() || !staff[index]) break;
     SStaffMember* member = staff[index];
     const int y = Layout::StaffY(k);
-    if (member->assigned && staffButtons[k]) staffButtons[k]->Draw();
+    if (member->assigned && staffButtons[k]) {
+      staffButtons[k]->Draw();
+    } else if (!member->assigned && assignButton) {
+      assignButton->x = 356;
+      assignButton->y = 87 + 59 * k;
+      assignButton->Draw();
+    }
     if (staffPortraits[k]) staffPortraits[k]->Draw();
     if (staffBusyIcons[k]) staffBusyIcons[k]->Draw();
     DrawTextInRect(member->name.c_str(), Layout::StaffName(k), DT_LEFT, 1, 0, kTransparentBackground);
@@ -475,7 +479,8 @@ void SInvestigationScreen::RunLeadPanel() {
   if (!leaving && WasRectClicked(0, &kDetailsButton.rect, false, kDetailsButton.sound)) {
     gInvestigationLastLead = lead;
     gInvestigationLastGame = GetGame()->serial;
-    GoTo(new SLeadDetailsScreen(lead));
+    const auto at = std::find(company->leads.begin(), company->leads.end(), lead);
+    if (at != company->leads.end()) GoTo(SDestination::LeadDetails, static_cast<int>(at - company->leads.begin()));
   }
 }
 
@@ -517,7 +522,7 @@ void SInvestigationScreen::RunLeadRows() {
 
     if (!leaving && WasRectClicked(0, &kDiscardButton.rect, false, kDiscardButton.sound) && selectedLead) {
       if (GetOptions()->switches[kSwitchDiscardLead] == 1)
-        OpenBox(discardBoxOpen, RV_BITMAP("db discard lead"));
+        OpenBox(kDiscardBox);
       else
         DiscardLead();
     }

@@ -26,8 +26,8 @@ class SInvestigationScreen : public SHudScreen {
   static constexpr int kPhotoSlots = 4;
   static constexpr int kStaffHeaders = 8;
   static constexpr int kLeadHeaders = 10;
-  static constexpr int kReportersScreenId = 7;
-  static constexpr int kPhotographersScreenId = 6;
+  static constexpr int kReportersScreenId = kScreenInvestigationReporters;
+  static constexpr int kPhotographersScreenId = kScreenInvestigationPhotographers;
 
   struct Layout {
     static constexpr SRect kReportersTab{19, 60, 46, 186};
@@ -96,8 +96,6 @@ class SInvestigationScreen : public SHudScreen {
   void PlaceSelectionMarker();
   void DiscardLead();
   void ReassignStaff();
-  void HandleDiscardLeadDialog();
-  void HandleConfirmReassignDialog();
 
   // Display state the tests read.
   SLead* SelectedLead() const { return selectedLead; }
@@ -105,8 +103,8 @@ class SInvestigationScreen : public SHudScreen {
   int StaffPage() const { return staffPage; }
   int SelectedRow() const { return selectedRow; }
   bool SortAscending() const { return sortAscending != 0; }
-  bool DiscardBoxOpen() const { return discardBoxOpen != 0; }
-  bool ReassignBoxOpen() const { return reassignBoxOpen != 0; }
+  bool DiscardBoxOpen() const { return box.IsOpen(kDiscardBox); }
+  bool ReassignBoxOpen() const { return box.IsOpen(kReassignBox); }
 
  private:
   std::vector<SStaffMember*>& TabStaff();
@@ -119,15 +117,15 @@ class SInvestigationScreen : public SHudScreen {
   void RunLeadPanel();
   void RunLeadRows();
   void RunActionButtons();
-  void OpenBox(uint8_t& flag, const char* picture);
-  void HandleBox(uint8_t& flag, int optionSwitch, bool discard);
+  // The screen's two questions, by their box tags.
+  enum { kDiscardBox, kReassignBox };
+  void OpenBox(int tag);
+  void RunBox();
   void StaffButtonClicked(SStaffMember* member);
   void DrawPanelFigures(int top, int bottom, const int values[5]);
 
   uint8_t sortAscending = 1;
   uint8_t photographerTabShown = 0;
-  uint8_t discardBoxOpen = 0;
-  uint8_t reassignBoxOpen = 0;
   SSprite* photographerTabPicture = nullptr;
   SSprite* leadSortMark = nullptr;
   SSprite* staffSortMark = nullptr;
@@ -137,6 +135,7 @@ class SInvestigationScreen : public SHudScreen {
   SSprite* discardRollover = nullptr;
   SSprite* staffPortraits[kStaffRows] = {};
   SSprite* staffButtons[kStaffRows] = {};
+  SSprite* assignButton = nullptr;  // drawn on each row of a member without a lead
   SSprite* staffBusyIcons[kStaffRows] = {};
   SSprite* selectionMarker = nullptr;
   SSprite* photoFrame = nullptr;

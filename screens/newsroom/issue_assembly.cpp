@@ -32,16 +32,6 @@ namespace {
 using L = SPaperAssemblyScreen::Layout;
 namespace pics = assembly_pictures;
 
-constexpr int kFillLesson = 6;
-constexpr int kFillStep = 3;
-constexpr int kFillFlag = 27;
-constexpr int kPriceStep = 5;
-constexpr int kPriceFlag = 28;
-
-void ReportLessonSix(int step, int flag) {
-  ReportTutorialAction(kFillLesson, step, flag);
-}
-
 }  // namespace
 
 void SPaperAssemblyScreen::PlaceSelectedStory(SLead* lead) {
@@ -49,7 +39,7 @@ void SPaperAssemblyScreen::PlaceSelectedStory(SLead* lead) {
   if (!issue || !lead) return;
   PlaceInFirstEmptySlot(*issue, *lead);
   if (issue->stories[0] && issue->stories[1] && issue->stories[2] && issue->stories[3])
-    ReportLessonSix(kFillStep, kFillFlag);
+    ReportTutorialAction(tutorial_actions::kFillFourSlots);
 }
 
 void SPaperAssemblyScreen::RemoveStory(SLead* lead) {
@@ -61,7 +51,7 @@ void SPaperAssemblyScreen::ReplaceStory(SLead* lead) {
   if (!issue || !lead) return;
   ReplaceLeadStory(*issue, *lead);
   if (issue->stories[0] && issue->stories[1] && issue->stories[2] && issue->stories[3])
-    ReportLessonSix(kFillStep, kFillFlag);
+    ReportTutorialAction(tutorial_actions::kFillFourSlots);
 }
 
 void SPaperAssemblyScreen::AutoFill() {
@@ -69,7 +59,7 @@ void SPaperAssemblyScreen::AutoFill() {
   if (!issue || !company) return;
   AutoFillIssue(*company, *issue);
   if (issue->stories[0] && issue->stories[1] && issue->stories[2] && issue->stories[3])
-    ReportLessonSix(kFillStep, kFillFlag);
+    ReportTutorialAction(tutorial_actions::kFillFourSlots);
   selectedLeadPhoto = selectedLead ? selectedLead->SelectedPhoto() : nullptr;
 }
 
@@ -113,7 +103,7 @@ void SPaperAssemblyScreen::HandlePriceButtons() {
     gPriceDownPressed = 1;
     price = LowerCoverPrice(price, 0.5f);
   }
-  if (price > 2.95f && price < 3.05f) ReportLessonSix(kPriceStep, kPriceFlag);
+  if (price > 2.95f && price < 3.05f) ReportTutorialAction(tutorial_actions::kSetPriceThree);
 }
 
 void SPaperAssemblyScreen::DrawSlotOverlays() {
@@ -161,23 +151,11 @@ void SPaperAssemblyScreen::RunSpreadButtons() {
 }
 
 void SPaperAssemblyScreen::HandleConfirmPublishDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  SOptions* options = GetOptions();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    gModalCapture = 0;
-    publishBoxOpen = 0;
-    CommitPublish();
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    publishBoxOpen = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    options->switches[kSwitchConfirmPublish] = options->switches[kSwitchConfirmPublish] ? 0 : 1;
-    options->Save();
-  }
-  if (!publishBoxOpen) return;
-  if (options->switches[kSwitchConfirmPublish] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::None) return;
+  box.Close();
+  if (answer == SBoxAnswer::Yes) CommitPublish();
 }
 
 void SPaperAssemblyScreen::CommitPublish() {

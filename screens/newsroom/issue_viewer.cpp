@@ -34,7 +34,6 @@ void SIssueViewScreen::Start() {
   const SCompany* shown = ShownCompany();
   const int identity = shown ? shown->identity : 0;
   masthead_ = CreateSprite(gMastheadLargeNames[identity >= 0 && identity < kIdentityCount ? identity : 0], 215, 44);
-  SExportNotice::AddSprites(sprites);  // kNotice, kNoticeFailed, kNoticeOkRoll
 }
 
 void SIssueViewScreen::Run(double dt) {
@@ -45,10 +44,9 @@ void SIssueViewScreen::Run(double dt) {
   if (WasRectClicked(0, &Layout::kNextPageRect, false, kSfxTurnPage) && page + 1 < PageCount()) ++page;
   if (!leaving) DrawPage(page);
   if (WasRectClicked(0, &Layout::kSaveHtmlRect, false, kSfxSwitch)) {
-    htmlNoticeOpen = 1;
-    gModalCapture = 1;
     const SCompany* shown = ShownCompany();
     lastExportWritten = issue && ExportIssueForPlayer(shown ? shown->name : "", *issue);
+    SExportNotice::Open(box, lastExportWritten);
   }
   if (gInputActive && !gModalCapture) ShowTooltip(Layout::kSaveHtmlRect, 0, archive_texts::kSaveAsHtmlTooltip);
   char label[64];
@@ -57,14 +55,16 @@ void SIssueViewScreen::Run(double dt) {
   DrawTextInRect(label, DrawRectOf(Layout::kPageLabelRect), DT_CENTER, 1, kTextWhite, kTransparentBackground);
   if (WasRectClicked(0, &Layout::kBackRect, false, kSfxSwitch) || WasRectClicked(0, &closeRect, false, kSfxSwitch))
     GoBack();
-  if (htmlNoticeOpen) HandleHtmlSavedDialog();
+  if (HtmlNoticeOpen()) HandleHtmlSavedDialog();
   if (leaving) End();
 }
 
 void SIssueViewScreen::DrawStory(const SLead* story, const SRect& headline, const SRect& body, int pictureX,
                                  int pictureY) {
   if (!story) return;
-  DrawTextInRect(story->GetHeadline(), DrawRectOf(headline), DT_WORDBREAK, 0, 0, kTransparentBackground);
+  // One line above the story and its photo: a size smaller when long, and ending in "..." past that.
+  DrawTextFitted(story->GetHeadline(), DrawRectOf(headline), DT_SINGLELINE | DT_END_ELLIPSIS, 0, 1, 0,
+                 kTransparentBackground);
   DrawTextInRect(story->GetStoryBody(), DrawRectOf(body), DT_WORDBREAK, 1, 0, kTransparentBackground);
   if (story->userStoryIndex != -1) {
     if (SSprite* own = GetUserContent().LargePhoto(story->userStoryIndex)) {
@@ -83,7 +83,9 @@ void SIssueViewScreen::DrawStory(const SLead* story, const SRect& headline, cons
 void SIssueViewScreen::DrawPage(uint32_t p) {
   if (masthead_) masthead_->Draw();
   const SCompany* shown = ShownCompany();
-  if (shown) DrawTextInRect(shown->name, DrawRectOf(Layout::kPaperNameRect), DT_LEFT, 1, 0, kTransparentBackground);
+  if (shown)
+    DrawTextInRect(shown->name, DrawRectOf(Layout::kPaperNameRect),
+                   DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
   if (!issue) return;
   DrawIntInRect(static_cast<int>(issue->number), DrawRectOf(Layout::kIssueNumberRect), DT_LEFT, 0, 1, 0,
                 kTransparentBackground);
@@ -98,7 +100,7 @@ void SIssueViewScreen::DrawPage(uint32_t p) {
 }
 
 void SIssueViewScreen::HandleHtmlSavedDialog() {
-  SExportNotice::Run(sprites, kNotice, lastExportWritten, htmlNoticeOpen);
+  SExportNotice::Run(box, lastExportWritten);
 }
 
 void SIssueViewScreen::End() {
@@ -107,14 +109,14 @@ void SIssueViewScreen::End() {
   SScreen::End();
 }
 
-SArchiveIssueViewScreen::SArchiveIssueViewScreen(SIssue* shown) : SIssueViewScreen(shown, 30) {}
+SArchiveIssueViewScreen::SArchiveIssueViewScreen(SIssue* shown) : SIssueViewScreen(shown, kScreenArchiveIssueView) {}
 
 SCompany* SArchiveIssueViewScreen::ShownCompany() const { return GetGame()->player; }
 
-void SArchiveIssueViewScreen::GoBack() { GoTo(new SArchiveScreen); }
+void SArchiveIssueViewScreen::GoBack() { GoTo(SDestination::Archive); }
 
 SNewsstandIssueViewScreen::SNewsstandIssueViewScreen(SIssue* shown, int index)
-    : SIssueViewScreen(shown, 31), competitorIndex(index) {}
+    : SIssueViewScreen(shown, kScreenNewsstandIssueView), competitorIndex(index) {}
 
 void SNewsstandIssueViewScreen::Start() {
   company = GetGame()->Company(competitorIndex);

@@ -47,7 +47,7 @@ class SIssueViewScreen : public SScreen {
 
   SIssue* issue = nullptr;  // not owned
   uint32_t page = 0;
-  uint8_t htmlNoticeOpen = 0;
+  bool HtmlNoticeOpen() const { return SExportNotice::IsOpen(box); }
   bool lastExportWritten = true;
 
  protected:
@@ -58,7 +58,6 @@ class SIssueViewScreen : public SScreen {
   virtual void GoBack() = 0;
 
  private:
-  enum Picture { kNotice, kNoticeFailed, kNoticeOkRoll };
   void DrawStory(const SLead* story, const SRect& headline, const SRect& body, int pictureX, int pictureY);
   SSprite* masthead_ = nullptr;
 };

@@ -27,16 +27,13 @@
 
 namespace {
 
-constexpr int kTutorialWordLesson = 5;
-constexpr int kStepRandomRoll = 6;
-constexpr int kFlagRandomRoll = 26;
 
-const SButton kRandomButton{SLeadDetailsBase::Layout::kRandomRoll, RV_BITMAP("random roll"), 307, 484, kSfxSwitch};
-const SButton kDiscardButton{SLeadDetailsBase::Layout::kDiscardLead, RV_BITMAP("discard button roll"), 602, 484,
+const SButton kRandomButton{SLeadDetailsBase::Layout::kRandomRoll, "random roll", 307, 484, kSfxSwitch};
+const SButton kDiscardButton{SLeadDetailsBase::Layout::kDiscardLead, "discard button roll", 602, 484,
                              kSfxSwitch};
-const SButton kDoneButton{SLeadDetailsBase::Layout::kDone, RV_BITMAP("done button roll"), 678, 484, kSfxSwitch};
+const SButton kDoneButton{SLeadDetailsBase::Layout::kDone, "done button roll", 678, 484, kSfxSwitch};
 
-void DrawFigure(int value, const SRect& rect) { DrawIntInRect(value, rect, DT_CENTER, 0, 1, 0, kTransparentBackground); }
+void DrawFigure(int value, const SRect& rect) { DrawIntFitted(value, rect, DT_CENTER, 1, 2, 0, kTransparentBackground); }
 
 }  // namespace
 
@@ -82,7 +79,6 @@ void SLeadDetailsBase::Start() {
                       : ReplaceSprite(background, "Lead Details - no HUD", 0, 0);
   const bool own = lead && UsesPlayerStory(*lead);
   customStoryButton = own ? CreateSprite("custom story button", 39, 443) : CreateSprite("no custom story button", 39, 443);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
   for (int i = 0; i < kWordRows; ++i) closedWordBoxes[i] = CreateSprite("word group box closed", 164, Layout::WordBoxY(i));
   openWordBox = CreateSprite("word group box open", 0, 0);
   photoFrame = CreateSprite("selected photo frame", Layout::kFrameX[0], Layout::kFrameY[0]);
@@ -134,9 +130,9 @@ void SLeadDetailsBase::End() {
 void SLeadDetailsBase::Leave() {
   if (leaving) return;
   if (hasHud) {
-    GoTo(new SInvestigationScreen);
-  } else if (!GoTo(SDestination::PaperAssembly) && !GoTo(SDestination::Office)) {
-    GoTo(new SInvestigationScreen);
+    GoTo(SDestination::Investigation);
+  } else if (!GoTo(SDestination::PaperAssembly)) {
+    GoTo(SDestination::Office);
   }
 }
 
@@ -145,9 +141,9 @@ void SLeadDetailsBase::ChangedLead() {
   RefreshPlacedStory(*company->currentIssue, *lead);
 }
 
-void SLeadDetailsBase::ReportTutorial(int step, int flag, bool bothForms) {
+void SLeadDetailsBase::ReportTutorial(const STutorialAction& action, bool bothForms) {
   if (!hasHud && !bothForms) return;
-  if (gGameMode == 3 && gTutorial) gTutorial->ReportAction(kTutorialWordLesson, step, flag);
+  ReportTutorialAction(action);
 }
 
 SSprite* SLeadDetailsBase::OwnSmallPhoto() const {
@@ -163,7 +159,7 @@ SSprite* SLeadDetailsBase::OwnLargePhoto() const {
 }
 
 void SLeadDetailsBase::RandomRollClicked() {
-  ReportTutorial(kStepRandomRoll, kFlagRandomRoll, false);
+  ReportTutorial(tutorial_actions::kRandomStory, false);
   if (!UsesPlayerStory(*lead))
     lead->storyText.FillRandomly();
   else
@@ -181,8 +177,12 @@ void SLeadDetailsBase::ViewToggleClicked() {
 void SLeadDetailsBase::RunStoryView() {
   if (WasRectClicked(0, &Layout::kRandomRoll, false, kSfxSwitch)) RandomRollClicked();
   if (WasRectClicked(0, &Layout::kViewToggle, false, kSfxSwitch)) ViewToggleClicked();
-  DrawTextInRect(lead->GetHeadline(), Layout::kStoryHeadline, DT_WORDBREAK, 0, 0, kTransparentBackground);
-  DrawTextInRect(lead->GetStoryBody(), storyRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+  // A player's own story can be longer than the page: the headline keeps above the story and the story
+  // above the page's foot, each a size smaller when it would run on, and ending in "..." past that.
+  const SRect headline{Layout::kStoryHeadline.left, Layout::kStoryHeadline.top, Layout::kStoryHeadline.right,
+                       std::min(Layout::kStoryHeadline.bottom, storyRect.top)};
+  DrawTextFitted(lead->GetHeadline(), headline, DT_WORDBREAK | DT_WORD_ELLIPSIS, 0, 1, 0, kTransparentBackground);
+  DrawTextFitted(lead->GetStoryBody(), storyRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
 }
 
 void SLeadDetailsBase::Run(double dt) {
@@ -205,13 +205,10 @@ void SLeadDetailsBase::Run(double dt) {
     RunWordGameView();
 
   if (WasRectClicked(0, &Layout::kDiscardLead, false, kSfxSwitch)) {
-    if (GetOptions()->switches[kSwitchDiscardLead] == 0) {
+    if (GetOptions()->switches[kSwitchDiscardLead] == 0)
       DiscardLead();
-    } else {
-      gModalCapture = 1;
-      box.boxSprite = ReplaceSprite(box.boxSprite, "db discard lead", 246, 196);
-      discardLeadBoxOpen = 1;
-    }
+    else
+      box.OpenQuestion(kDiscardLeadBox, RV_BITMAP("db discard lead"), kSwitchDiscardLead);
   }
 
   SSprite* ownLarge = OwnLargePhoto();
@@ -260,13 +257,10 @@ void SLeadDetailsBase::Run(double dt) {
   }
 
   if (WasRectClicked(0, &Layout::kDiscardPhoto, false, kSfxSwitch)) {
-    if (GetOptions()->switches[kSwitchDiscardPhoto] == 1) {
-      gModalCapture = 1;
-      discardPhotoBoxOpen = 1;
-      box.boxSprite = ReplaceSprite(box.boxSprite, "db discard photo", 246, 196);
-    } else {
+    if (GetOptions()->switches[kSwitchDiscardPhoto] == 1)
+      box.OpenQuestion(kDiscardPhotoBox, RV_BITMAP("db discard photo"), kSwitchDiscardPhoto);
+    else
       DiscardPhoto();
-    }
   }
 
   DrawLeadStatus();
@@ -314,11 +308,9 @@ void SLeadDetailsBase::Run(double dt) {
     DrawHudStatus();
     HandleHudInput();
   }
-  if (discardLeadBoxOpen) HandleDiscardLeadDialog();
-  if (discardPhotoBoxOpen) HandleDiscardPhotoDialog();
+  if (box.IsOpen(kDiscardLeadBox) || box.IsOpen(kDiscardPhotoBox)) RunBox();
   if (hasHud) {
-    if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-    if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+    RunHudBoxes();
   }
   if (leaving && !HasEnded()) End();
 }
@@ -342,46 +334,16 @@ void SLeadDetailsBase::DiscardPhoto() {
   PlacePhotoFrame();
 }
 
-namespace {
-// One frame of a confirmation box; returns 1 for yes, 2 for no, 0 otherwise.
-int RunConfirmBox(SConfirmBox& box, SHudBar& hud, int optionSwitch) {
-  if (box.boxSprite) box.boxSprite->Draw();
-  int answer = 0;
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    answer = 1;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    answer = 2;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    SOptions* options = GetOptions();
-    uint8_t& value = options->switches[optionSwitch];
-    if (value == 0 || value == 1) {
-      value = value ? 0 : 1;
-      options->Save();
-    }
-  }
-  if (GetOptions()->switches[optionSwitch] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
-  return answer;
-}
-}  // namespace
-
-void SLeadDetailsBase::HandleDiscardLeadDialog() {
-  const int answer = RunConfirmBox(box, hud, kSwitchDiscardLead);
-  if (answer == 1) DiscardLead();
-  if (answer != 0) {
-    gModalCapture = 0;
-    discardLeadBoxOpen = 0;
-  }
-}
-
-void SLeadDetailsBase::HandleDiscardPhotoDialog() {
-  const int answer = RunConfirmBox(box, hud, kSwitchDiscardPhoto);
-  if (answer == 1) DiscardPhoto();
-  if (answer != 0) {
-    gModalCapture = 0;
-    discardPhotoBoxOpen = 0;
-  }
+void SLeadDetailsBase::RunBox() {
+  const int tag = box.Tag();
+  const SBoxAnswer answer = box.Run();
+  if (answer == SBoxAnswer::None) return;
+  box.Close();
+  if (answer != SBoxAnswer::Yes) return;
+  if (tag == kDiscardLeadBox)
+    DiscardLead();
+  else
+    DiscardPhoto();
 }
 
 void SLeadDetailsBase::DrawLeadStatus() {

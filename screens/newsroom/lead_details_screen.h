@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "model/tutorial.h"
 #include "screens/newsroom/screen.h"
 
 class SCompany;
@@ -72,8 +73,6 @@ class SLeadDetailsBase : public SScreen {
 
   void DiscardLead();
   void DiscardPhoto();
-  void HandleDiscardLeadDialog();
-  void HandleDiscardPhotoDialog();
   void DrawLeadStatus();
   void DrawPhotoRatings();
   void DrawReporterPanel();
@@ -103,8 +102,8 @@ class SLeadDetailsBase : public SScreen {
     return activeBlank >= 0 && activeBlank < kWordRows ? blankEntries[activeBlank] : nullptr;
   }
   const char* CandidateWord(int j) const { return j >= 0 && j < kCandidates ? candidateWords[j] : ""; }
-  bool DiscardLeadBoxOpen() const { return discardLeadBoxOpen != 0; }
-  bool DiscardPhotoBoxOpen() const { return discardPhotoBoxOpen != 0; }
+  bool DiscardLeadBoxOpen() const { return box.IsOpen(kDiscardLeadBox); }
+  bool DiscardPhotoBoxOpen() const { return box.IsOpen(kDiscardPhotoBox); }
   // The rows the word game shows: the lead's blanks as they are now, at most twelve.
   int WordRows() const;
 
@@ -123,7 +122,10 @@ class SLeadDetailsBase : public SScreen {
   void RunWordGameView();
   void RandomRollClicked();
   void ViewToggleClicked();
-  void ReportTutorial(int step, int flag, bool bothForms);
+  void ReportTutorial(const STutorialAction& action, bool bothForms);
+  // The screen's two questions, by their box tags.
+  enum { kDiscardLeadBox, kDiscardPhotoBox };
+  void RunBox();
   void CommitTypedWord(int row);
   void EndEntry();
   SSprite* OwnSmallPhoto() const;
@@ -154,8 +156,6 @@ class SLeadDetailsBase : public SScreen {
   SSprite* closedWordBoxes[kWordRows] = {};
   SSprite* viewOverlay = nullptr;
   SSprite* customStoryButton = nullptr;
-  uint8_t discardLeadBoxOpen = 0;
-  uint8_t discardPhotoBoxOpen = 0;
   SRect headlineBox;
   SRect storyRect;
   SCompany* company = nullptr;
@@ -165,13 +165,13 @@ class SLeadDetailsBase : public SScreen {
 
 class SLeadDetailsScreen : public SLeadDetailsBase {
  public:
-  static constexpr int kScreenId = 22;
+  static constexpr int kScreenId = kScreenLeadDetails;
   explicit SLeadDetailsScreen(SLead* lead) : SLeadDetailsBase(lead, true) {}
   void HandleHudInput() override { RunHudBar(); }
 };
 
 class SLeadDetailsNoHudScreen : public SLeadDetailsBase {
  public:
-  static constexpr int kScreenId = 23;
+  static constexpr int kScreenId = kScreenLeadDetailsNoHud;
   explicit SLeadDetailsNoHudScreen(SLead* lead) : SLeadDetailsBase(lead, false) {}
 };

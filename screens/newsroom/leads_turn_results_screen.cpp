@@ -39,27 +39,27 @@ enum {
 };
 
 constexpr SSpriteRow kPictures[] = {
-    {RV_BITMAP("yellowbox 1"), 58, 67},
-    {RV_BITMAP("yellowbox 2"), 58, 115},
-    {RV_BITMAP("yellowbox 2"), 58, 163},
-    {RV_BITMAP("yellowbox 2"), 58, 211},
-    {RV_BITMAP("yellowbox 2"), 58, 259},
-    {RV_BITMAP("yellowbox 2"), 58, 307},
-    {RV_BITMAP("yellowbox 2"), 58, 355},
-    {RV_BITMAP("yellowbox 2"), 58, 403},
-    {RV_BITMAP("yellowbox 2"), 58, 451},
-    {RV_BITMAP("photo and reporter"), 94, 89},
-    {RV_BITMAP("reporter assigned"), 94, 89},
-    {RV_BITMAP("photographer assigned"), 94, 89},
-    {RV_BITMAP("Leads turn results - up arrow"), 261, 95},
-    {RV_BITMAP("Leads turn results - down arrow"), 261, 95},
-    {RV_BITMAP("Leads turn results - grey dash"), 261, 95},
-    {RV_BITMAP("Turn Results check"), 707, 502},
-    {RV_BITMAP("Photo_Disposal"), 0, 0},
-    {RV_BITMAP("selected photo frame"), 245, 321},
-    {RV_BITMAP("no more button"), 326, 377},
-    {RV_BITMAP("pd ok button grey"), 484, 392},
-    {RV_BITMAP("pd ok button roll"), 482, 390},
+    {"yellowbox 1", 58, 67},
+    {"yellowbox 2", 58, 115},
+    {"yellowbox 2", 58, 163},
+    {"yellowbox 2", 58, 211},
+    {"yellowbox 2", 58, 259},
+    {"yellowbox 2", 58, 307},
+    {"yellowbox 2", 58, 355},
+    {"yellowbox 2", 58, 403},
+    {"yellowbox 2", 58, 451},
+    {"photo and reporter", 94, 89},
+    {"reporter assigned", 94, 89},
+    {"photographer assigned", 94, 89},
+    {"Leads turn results - up arrow", 261, 95},
+    {"Leads turn results - down arrow", 261, 95},
+    {"Leads turn results - grey dash", 261, 95},
+    {"Turn Results check", 707, 502},
+    {"Photo_Disposal", 0, 0},
+    {"selected photo frame", 245, 321},
+    {"no more button", 326, 377},
+    {"pd ok button grey", 484, 392},
+    {"pd ok button roll", 482, 390},
 };
 
 bool Clicked(const SRect& rect, bool boxButton = false) { return WasRectClicked(0, &rect, boxButton, kSfxSwitch); }
@@ -81,7 +81,6 @@ void SLeadsTurnResultsScreen::Start() {
   background = ReplaceSprite(background, "Leads turn results", 0, 0);
   sprites.ReleaseAll();
   sprites.Add(kPictures);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
   PlaceSelectionFrame();
 
   show = gGameMode == kModeTutorial ? 1 : GetOptions()->switches[kSwitchLeadsTurnResults];
@@ -99,8 +98,6 @@ void SLeadsTurnResultsScreen::Start() {
 void SLeadsTurnResultsScreen::End() {
   if (HasEnded()) return;
   if (SCompany* player = Player()) ClearNewPhotoFlags(*player);
-  if (confirmationOpen) gModalCapture = 0;
-  confirmationOpen = 0;
   sprites.ReleaseAll();
   SScreen::End();
 }
@@ -181,7 +178,8 @@ void SLeadsTurnResultsScreen::RunDisposalBox() {
   SLead* lead = disposalLead;
   sprites.Draw(kDisposalBox);
   if (!lead->photographerAssigned) sprites.Draw(kNoMoreCover);
-  DrawTextInRect(lead->GetHeadline(), Layout::kDisposalHeadlineRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+  DrawTextFitted(lead->GetHeadline(), Layout::kDisposalHeadlineRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0,
+                 kTransparentBackground);
   DrawSelectedPhoto();
   DrawPhotoStrip();
 
@@ -192,13 +190,10 @@ void SLeadsTurnResultsScreen::RunDisposalBox() {
     lead->photographerAssigned = 0;
   }
   if (Clicked(Layout::kDiscardRect)) {
-    if (GetOptions()->switches[kSwitchDiscardPhoto] == 1) {
-      gModalCapture = 1;
-      confirmationOpen = 1;
-      box.boxSprite = ReplaceSprite(box.boxSprite, "db discard photo", 246, 196);
-    } else {
+    if (GetOptions()->switches[kSwitchDiscardPhoto] == 1)
+      box.OpenQuestion(0, RV_BITMAP("db discard photo"), kSwitchDiscardPhoto, WithSound(kQuestionBox, kSfxSwitch));
+    else
       DiscardSelectedPhoto();
-    }
   }
   sprites.Draw(kSelectionFrame);
 
@@ -210,7 +205,7 @@ void SLeadsTurnResultsScreen::RunDisposalBox() {
   }
   if (discardDue) sprites.Draw(kBoxOkGrey);
   if (fewerThanFive && gInputActive && IsMouseInRect(&Layout::kBoxOkRect, false)) sprites.Draw(kBoxOkRoll);
-  if (confirmationOpen) HandlePhotoDisposalDialog();
+  if (box.IsOpen()) HandlePhotoDisposalDialog();
 }
 
 void SLeadsTurnResultsScreen::DrawSelectedPhoto() {
@@ -234,8 +229,8 @@ void SLeadsTurnResultsScreen::DrawSelectedPhoto() {
   for (int i = 0; i < 5; ++i) {
     const int cap = i < 4 ? 10 : 100;
     const int64_t both = int64_t(std::min(leadOwn[i], cap)) + own5[i];
-    DrawIntInRect(own5[i], Layout::kPhotoFigureRects[i], kCentred, 0, 1, 0, kTransparentBackground);
-    DrawIntInRect(int(std::clamp<int64_t>(both, 0, cap)), Layout::kLeadFigureRects[i], kCentred, 0, 1, 0,
+    DrawIntFitted(own5[i], Layout::kPhotoFigureRects[i], kCentred, 1, 2, 0, kTransparentBackground);
+    DrawIntFitted(int(std::clamp<int64_t>(both, 0, cap)), Layout::kLeadFigureRects[i], kCentred, 1, 2, 0,
                   kTransparentBackground);
   }
 }
@@ -271,7 +266,8 @@ void SLeadsTurnResultsScreen::DrawResearchStatus() {
     const SLead* lead = results[index];
     if (!lead) continue;
     sprites.Draw(kPanelFirst + row);
-    DrawTextInRect(lead->GetHeadline(), Layout::HeadlineRect(row), DT_SINGLELINE, 1, 0, kTransparentBackground);
+    DrawTextInRect(lead->GetHeadline(), Layout::HeadlineRect(row), DT_SINGLELINE | DT_END_ELLIPSIS, 1, 0,
+                   kTransparentBackground);
     if (lead->newPhoto) DrawTextInRect(kNewPhoto, Layout::NewPhotoRect(row), 0, 2, 0, kTransparentBackground);
     DrawTextInRect(kResearchStatus, Layout::StatusRect(row), 0, 1, 0, kTransparentBackground);
     const int icon = lead->reporterAssigned && lead->photographerAssigned ? kIconBoth
@@ -320,20 +316,8 @@ void SLeadsTurnResultsScreen::DiscardSelectedPhoto() {
 }
 
 void SLeadsTurnResultsScreen::HandlePhotoDisposalDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  if (Clicked(box.yesRect, true)) {
-    DiscardSelectedPhoto();
-    gModalCapture = 0;
-    confirmationOpen = 0;
-  } else if (Clicked(box.noRect, true)) {
-    gModalCapture = 0;
-    confirmationOpen = 0;
-  } else if (Clicked(box.dontAskRect, true)) {
-    SOptions* options = GetOptions();
-    options->switches[kSwitchDiscardPhoto] = options->switches[kSwitchDiscardPhoto] ? 0 : 1;
-    options->Save();
-  }
-  if (GetOptions()->switches[kSwitchDiscardPhoto] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
+  const SBoxAnswer answer = box.Run();
+  if (answer == SBoxAnswer::None) return;
+  box.Close();
+  if (answer == SBoxAnswer::Yes) DiscardSelectedPhoto();
 }

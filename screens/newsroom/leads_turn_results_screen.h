@@ -11,8 +11,8 @@ class SLead;
 
 class SLeadsTurnResultsScreen : public SScreen {
  public:
-  static constexpr int kListScreenId = 34;
-  static constexpr int kDisposalScreenId = 37;
+  static constexpr int kListScreenId = kScreenLeadsTurnResults;
+  static constexpr int kDisposalScreenId = kScreenPhotoDisposal;
   static constexpr int kRowsPerPage = 9;
   // The box shows and offers the first five photos of a lead.
   static constexpr int kStripPhotos = 5;
@@ -25,9 +25,9 @@ class SLeadsTurnResultsScreen : public SScreen {
     static constexpr SRect kOkRect{308, 553, 493, 588};
     static constexpr SRect kDisposalHeadlineRect{419, 182, 555, 248};
     static constexpr SRect kPhotoFigureRects[5] = {
-        {460, 279, 474, 293}, {477, 279, 491, 293}, {494, 279, 508, 293}, {511, 279, 525, 293}, {534, 279, 548, 293}};
+        {460, 279, 474, 293}, {477, 279, 491, 293}, {494, 279, 508, 293}, {511, 279, 525, 293}, {529, 279, 553, 293}};
     static constexpr SRect kLeadFigureRects[5] = {
-        {460, 296, 474, 310}, {477, 296, 491, 310}, {494, 296, 508, 310}, {511, 296, 525, 310}, {530, 296, 550, 310}};
+        {460, 296, 474, 310}, {477, 296, 491, 310}, {494, 296, 508, 310}, {511, 296, 525, 310}, {529, 296, 553, 310}};
     static constexpr SRect kStripRects[kStripPhotos] = {{245, 321, 304, 369},
                                                         {308, 321, 367, 369},
                                                         {371, 321, 430, 369},
@@ -64,10 +64,11 @@ class SLeadsTurnResultsScreen : public SScreen {
   uint32_t currentPage = 0;
   uint8_t show = 0;
   int disposalBoxOpen = 0;
+  // The confirmation of throwing the selected photo away is up.
+  bool ConfirmationOpen() const { return box.IsOpen(); }
   SLead* disposalLead = nullptr;  // borrowed from the player's list, checked against it every frame
   int selectedPhotoIndex = 0;     // the photo is looked up by index, never kept by pointer
   uint8_t discardDue = 0;
-  uint8_t confirmationOpen = 0;
 
  private:
   void GoOn();

@@ -20,9 +20,6 @@
 #include "model/mastheads.h"
 #include "model/publishing.h"
 #include "model/save_slots.h"
-#include "screens/newsroom/bankruptcy_notices.h"
-#include "screens/newsroom/game_over_screen.h"
-#include "screens/newsroom/publishing_results_screen.h"
 #include "screens/newsroom/texts.h"
 
 const char* const gNewsstandPictures[SNewsstandScreen::kFrames] = {
@@ -50,8 +47,10 @@ const char* MediumMasthead(const SCompany* paper) {
   return gMastheadMediumNames[paper ? std::clamp(paper->identity, 0, kIdentityCount - 1) : 0];
 }
 
+// The figure's cell is shorter than the font's: its commas' tails reach two pixels below it.
 void DrawWhite(const std::string& text, const SRect& rect) {
-  DrawTextInRect(text.c_str(), rect, kRight, 1, kTextWhite, kTransparentBackground);
+  DrawTextFitted(text.c_str(), SRect{rect.left, rect.top, rect.right, rect.bottom + 2}, kRight, 1, 2, kTextWhite,
+                 kTransparentBackground);
 }
 
 std::string Price(float price) {
@@ -153,7 +152,7 @@ void SNewsstandScreen::Continue() {
   for (const SWeekCloseStep& step : week.steps) {
     switch (step.kind) {
       case SWeekCloseStep::kResults:
-        AppendSibling(new SPublishTurnResultsScreen);
+        Queue(SDestination::PublishingResults);
         break;
       case SWeekCloseStep::kAward: {
         const auto at = std::find(player->awards.begin(), player->awards.end(), step.award);
@@ -161,10 +160,10 @@ void SNewsstandScreen::Continue() {
         break;
       }
       case SWeekCloseStep::kWarning:
-        AppendSibling(new SBankruptcyWarningDialog(step.turnsLeft));
+        Queue(SDestination::BankruptcyNotice, DebtWarningArgument(step.turnsLeft));
         break;
       case SWeekCloseStep::kGameOver:
-        AppendSibling(new SGameOverScreen(step.won ? 1 : 0));
+        Queue(SDestination::GameOver, step.won ? 1 : 0);
         break;
       case SWeekCloseStep::kGameSelect:
         if (!Queue(SDestination::GameSelect, -1)) Queue(SDestination::MainMenu);

@@ -7,7 +7,7 @@ class SFrameAnimation;
 
 class SNewsstandScreen : public SScreen {
  public:
-  static constexpr int kScreenId = 27;
+  static constexpr int kScreenId = kScreenNewsstand;
   static constexpr int kFrames = 49;
 
   struct Layout {

@@ -25,16 +25,9 @@ namespace {
 constexpr const char* kEnterpriseBoxes[3] = {RV_BITMAP("db enterprise 1"), RV_BITMAP("db enterprise 2"),
                                              RV_BITMAP("db enterprise 3")};
 
-// The pictures of the risk events, named by the model's event table.
-[[maybe_unused]] constexpr const char* kRiskPictures[] = {
-    RV_BITMAP("risk alien"),       RV_BITMAP("risk angry celebrity"), RV_BITMAP("risk bomb"),
-    RV_BITMAP("risk briefcase"),   RV_BITMAP("risk chair"),           RV_BITMAP("risk confused pen"),
-    RV_BITMAP("risk crumpled paper"), RV_BITMAP("risk envelope"),     RV_BITMAP("risk frowny"),
-    RV_BITMAP("risk granny cane"), RV_BITMAP("risk granny cuffs"),    RV_BITMAP("risk money bag"),
-    RV_BITMAP("risk newspaper"),   RV_BITMAP("risk no trespassing"),  RV_BITMAP("risk phone"),
-    RV_BITMAP("risk photos"),      RV_BITMAP("risk politician"),      RV_BITMAP("risk shovel and dirt"),
-    RV_BITMAP("risk sleeping pen"), RV_BITMAP("risk smiley"),         RV_BITMAP("risk whisper"),
-    RV_BITMAP("risk wilson")};
+// The day's notices: the random event and a risk event's outcome (OK), and a risk event's question.
+const SBoxLayout kEventNoticeBox = WithSound(kNoticeBox, kSfxSwitch);
+const SBoxLayout kEventQuestionBox = WithSound(kTallQuestionBox, kSfxSwitch);
 
 bool Hovered(const SRect& rect) { return gInputActive && IsMouseInRect(&rect, false); }
 
@@ -45,9 +38,7 @@ void DrawIf(SSprite* sprite) {
 }  // namespace
 
 SOfficeScreen::SOfficeScreen() {
-  screenId = 0;
-  box.yesRect = Layout::kEventNoRect;
-  box.noRect = Layout::kEventYesRect;
+  screenId = kScreenOffice;
   SGame* game = GetGame();
   if (game->eventPending && game->weekEnded) game->randomEvent.Trigger();
   if (!gOfficeRolloversPinned) {
@@ -68,11 +59,6 @@ void SOfficeScreen::ReleaseOwnSprites() {
   FreeSprite(helpCloseRollSprite);
   FreeSprite(levelOkRollSprite);
   FreeSprite(briefingBoxSprite);
-  FreeSprite(yesRollSprite);
-  FreeSprite(noRollSprite);
-  FreeSprite(okRollSprite);
-  FreeSprite(eventBoxSprite);
-  FreeSprite(eventQuestionBoxSprite);
   FreeSprite(riskPictureSprite);
   riskPictureName = nullptr;
 }
@@ -82,9 +68,6 @@ void SOfficeScreen::Start() {
   ReleaseOwnSprites();
   helpCloseSprite = CreateSprite("help close button", 456, 343);
   helpCloseRollSprite = CreateSprite("help close button roll", 454, 341);
-  yesRollSprite = CreateSprite("db yes button roll", 426, 378);
-  noRollSprite = CreateSprite("db no button roll", 499, 378);
-  okRollSprite = CreateSprite("db ok 1 button roll", 499, 378);
   background = ReplaceSprite(background, "Office Management main room", 0, 0);
   briefingBoxSprite = CreateSprite("tutorial box", 246, 146);
   SGame* game = GetGame();
@@ -97,8 +80,6 @@ void SOfficeScreen::Start() {
     if (level < 1 || level > 3) level = 1;
     briefingBoxSprite = CreateSprite(kEnterpriseBoxes[level - 1], 204, 145);
   }
-  eventBoxSprite = CreateSprite("db event", 246, 196);
-  eventQuestionBoxSprite = CreateSprite("db event yesno", 246, 196);
   gOfficeShown = 1;
 }
 
@@ -112,7 +93,7 @@ void SOfficeScreen::End() {
 
 void SOfficeScreen::Run(double dt) {
   // A rollover that started late (it waited in the queue of children) cleared the capture of an open box.
-  if (hud.endTurnBoxOpen || hud.unassignedBoxOpen) gModalCapture = 1;
+  box.KeepCapture();
   SGame* game = GetGame();
   DrawIf(background);
   if (!leaving) {
@@ -134,8 +115,7 @@ void SOfficeScreen::Run(double dt) {
     }
     HandleHudInput();
   }
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   SHudScreen::Run(dt);
 }
 
@@ -209,44 +189,59 @@ void SOfficeScreen::DrawRiskPicture() {
   riskPictureSprite->Draw();
 }
 
+void SOfficeScreen::ShowEventBox(int tag) {
+  if (box.IsOpen(tag)) return;
+  // The day's notices are drawn by the office itself: they leave the capture alone, and their buttons
+  // click like the rooms.
+  if (tag == kRiskQuestionBox)
+    box.OpenQuestion(tag, RV_BITMAP("db event yesno"), kNoDontAsk, kEventQuestionBox, false);
+  else
+    box.OpenNotice(tag, RV_BITMAP("db event"), kEventNoticeBox, false);
+}
+
 void SOfficeScreen::HandleEventDialog() {
   SGame* game = GetGame();
   if (game->publishingDue || game->weekEnded) {
-    DrawIf(eventBoxSprite);
+    ShowEventBox(kEventBox);
+    box.Draw();
     const std::string text(game->randomEvent.text, strnlen(game->randomEvent.text, kRandomEventTextSize));
-    DrawTextInRect(text.c_str(), eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
-    if (WasRectClicked(0, &Layout::kEventOkRect, false, kSfxSwitch)) game->eventPending = 0;
-    if (Hovered(Layout::kEventOkRect)) DrawIf(okRollSprite);
+    DrawTextFitted(text.c_str(), eventTextRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
+    if (box.Answer() == SBoxAnswer::Ok) {
+      game->eventPending = 0;
+      box.Close();
+    }
     return;
   }
   char text[kRiskEventTextSize];
   if (gRiskEventState == 0) {
-    DrawIf(eventQuestionBoxSprite);
+    ShowEventBox(kRiskQuestionBox);
+    box.Draw();
     DrawRiskPicture();
     FormatRiskEventText(text, sizeof text);
-    if (WasRectClicked(0, &Layout::kEventYesRect, false, kSfxSwitch)) {
+    const SBoxAnswer answer = box.Answer();
+    if (answer == SBoxAnswer::Yes) {
       game->eventPending = 0;
       gRiskEventState = RandomBetween(1, 100) <= 50 ? 3 : 2;
-    } else if (WasRectClicked(0, &Layout::kEventNoRect, false, kSfxSwitch)) {
+    } else if (answer == SBoxAnswer::No) {
       game->eventPending = 0;
       gRiskEventState = 1;
     }
-    if (Hovered(Layout::kEventYesRect)) DrawIf(yesRollSprite);
-    if (Hovered(Layout::kEventNoRect)) DrawIf(noRollSprite);
-    DrawTextInRect(text, eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
+    if (answer != SBoxAnswer::None) box.Close();
+    DrawTextFitted(text, eventTextRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
     return;
   }
-  DrawIf(eventBoxSprite);
+  ShowEventBox(kRiskOutcomeBox);
+  box.Draw();
   ResolveRiskEvent(int(gRiskEventState) - 1);
   DrawRiskPicture();
   FormatRiskEventText(text, sizeof text);
-  DrawTextInRect(text, eventTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
-  if (WasRectClicked(0, &Layout::kEventOkRect, false, kSfxSwitch)) {
+  DrawTextFitted(text, eventTextRect, DT_WORDBREAK | DT_WORD_ELLIPSIS, 1, 2, 0, kTransparentBackground);
+  if (box.Answer() == SBoxAnswer::Ok) {
     game->eventPending = 0;
     gRiskEventState = 0;
     gRiskEventAnswered = 0;
+    box.Close();
   }
-  if (Hovered(Layout::kEventOkRect)) DrawIf(okRollSprite);
 }
 
 void SOfficeScreen::HandleBriefingBox() {

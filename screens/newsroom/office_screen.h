@@ -60,10 +60,11 @@ class SOfficeScreen : public SHudScreen {
         SDestination::Freelance, SDestination::Reports,       SDestination::PublicRelations,
         SDestination::Investigation, SDestination::Expansion, SDestination::TrophyCase,
         SDestination::Archive};
-    // The event box: its OK and No share one place, Yes sits left of it.
-    static constexpr SRect kEventOkRect{501, 380, 577, 398};
-    static constexpr SRect kEventNoRect{501, 380, 577, 398};
-    static constexpr SRect kEventYesRect{428, 380, 500, 398};
+    // The event box (the kit's notice and tall question boxes): its OK and No share one place, Yes sits
+    // left of it.
+    static constexpr SRect kEventOkRect = kNoticeBox.ok;
+    static constexpr SRect kEventNoRect = kTallQuestionBox.no;
+    static constexpr SRect kEventYesRect = kTallQuestionBox.yes;
     static constexpr SRect kEventTextRect{393, 225, 564, 358};
     static constexpr SRect kBriefingCloseRect{460, 344, 540, 361};
     static constexpr SRect kLevelOkRect{509, 405, 585, 423};
@@ -95,18 +96,14 @@ class SOfficeScreen : public SHudScreen {
   SRect boxCloseRect = Layout::kBriefingCloseRect;
   SRect briefingTextRect = Layout::kBriefingTextRect;
   SRect eventTextRect = Layout::kEventTextRect;
-  SSprite* yesRollSprite = nullptr;
-  SSprite* noRollSprite = nullptr;
-  SSprite* okRollSprite = nullptr;
-  // The event box pictures ("db event", "db event yesno") are the office's own, so the HUD's boxes, which
-  // use the base's box pictures, never replace them.
-  SSprite* eventBoxSprite = nullptr;
-  SSprite* eventQuestionBoxSprite = nullptr;
   // The risk event's current picture, remade when the event's picture changes from question to outcome.
   SSprite* riskPictureSprite = nullptr;
   const char* riskPictureName = nullptr;
 
  private:
+  // The tags of the day's notices in the screen's box.
+  enum { kEventBox, kRiskQuestionBox, kRiskOutcomeBox };
+  void ShowEventBox(int tag);
   void StartRoomAnimation(int room, int animation, bool loop);
   void DrawRiskPicture();
   void ReleaseOwnSprites();

@@ -124,7 +124,6 @@ void SPaperAssemblyScreen::Start() {
   const int identity = company ? std::clamp(company->identity, 0, kIdentityCount - 1) : 0;
   mastheads[0] = CreateSprite(gMastheadSmallNames[identity], 437, 211);
   mastheads[1] = CreateSprite(gMastheadSmallNames[identity], 615, 211);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
   box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm reset", 246, 196);
   sprites.Add(pics::kRows);
   // A pressed price picture never outlives its screen (the press time belongs to the clock of the
@@ -202,7 +201,7 @@ void SPaperAssemblyScreen::Run(double dt) {
     const SLeadFigures card = LeadCardFigures(*lead);
     const int figures[5] = {card.a, card.b, card.c, card.d, card.truth};
     for (int cell = 0; cell < 5; ++cell)
-      DrawIntInRect(figures[cell], L::CellRect(r, cell), DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, 1, 0,
+      DrawIntFitted(figures[cell], L::CellRect(r, cell), DT_CENTER | DT_VCENTER | DT_SINGLELINE, 1, 2, 0,
                     kTransparentBackground);
     if (!leaving) {
       if (rowDifficultyIcon[r] >= 0) sprites.DrawAt(rowDifficultyIcon[r], 314, 65 + kRowStep * r);
@@ -248,16 +247,7 @@ void SPaperAssemblyScreen::Run(double dt) {
     Select(nullptr, selectedRow);
     gAssemblyLastLead = nullptr;
     if (GetOptions()->switches[kSwitchConfirmPublish] == 1) {
-      box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm publish", 246, 196);
-      box.yesRect = L::kBoxYes;
-      box.noRect = L::kBoxNo;
-      box.dontAskRect = L::kBoxDontAsk;
-      // The tick and the Yes and No rollovers move to the publish box (they are never made twice).
-      if (box.checkSprite) box.checkSprite->x = 269, box.checkSprite->y = 378;
-      if (hud.endTurnYesRoll) hud.endTurnYesRoll->x = 426, hud.endTurnYesRoll->y = 378;
-      if (hud.endTurnNoRoll) hud.endTurnNoRoll->x = 499, hud.endTurnNoRoll->y = 378;
-      gModalCapture = 1;
-      publishBoxOpen = 1;
+      box.OpenQuestion(kPublishBox, RV_BITMAP("db confirm publish"), kSwitchConfirmPublish, kTallQuestionBox);
     } else {
       CommitPublish();
     }
@@ -268,7 +258,7 @@ void SPaperAssemblyScreen::Run(double dt) {
     if (IsMouseInRect(&L::kReset, false)) sprites.Draw(pics::kResetRoll);
     if (IsMouseInRect(&L::kDetails, false)) sprites.Draw(pics::kDetailsRoll);
   }
-  if (publishBoxOpen) HandleConfirmPublishDialog();
+  if (box.IsOpen(kPublishBox)) HandleConfirmPublishDialog();
 
   elapsed += dt;
   const float clock = static_cast<float>(elapsed);
@@ -352,8 +342,8 @@ void SPaperAssemblyScreen::RunSelectedLeadPanel() {
   if (const SPhoto* photo = selectedLeadPhoto) {
     const int32_t figures[5] = {photo->ratingA, photo->ratingB, photo->ratingC, photo->ratingD, photo->truth};
     for (int k = 0; k < 5; ++k)
-      DrawTextInRect(FormatInt(figures[k], 0).c_str(), L::kPanelFigures[k], DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                     1, 0, kTransparentBackground);
+      DrawIntFitted(figures[k], L::kPanelFigures[k], DT_CENTER | DT_VCENTER | DT_SINGLELINE, 1, 2, 0,
+                    kTransparentBackground);
   }
   if (WasRectClicked(0, &L::kDetails, false, kSfxSwitch)) {
     RememberLastLead(lead);
@@ -389,8 +379,6 @@ void SPaperAssemblyScreen::DrawLeadPhotos() {
 
 void SPaperAssemblyScreen::End() {
   if (selectedLead) RememberLastLead(selectedLead);
-  if (publishBoxOpen) gModalCapture = 0;
-  publishBoxOpen = 0;
   FreeSprite(sortHighlight);
   FreeSprite(selectionMarker);
   FreeSprite(photoFrame);

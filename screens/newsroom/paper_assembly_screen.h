@@ -23,7 +23,7 @@ extern uint8_t gPriceDownPressed;
 
 class SPaperAssemblyScreen : public SScreen {
  public:
-  static constexpr int kScreenId = 33;
+  static constexpr int kScreenId = kScreenPaperAssembly;
   static constexpr int kRowsPerPage = 11;
   static constexpr int kRowStep = 27;
   static constexpr float kLowestPrice = 1.0f;
@@ -71,10 +71,10 @@ class SPaperAssemblyScreen : public SScreen {
     static constexpr int kSpreadPhotoY[4] = {263, 328, 263, 328};
     static constexpr int kPanelPhotoX[4] = {240, 305, 240, 305};
     static constexpr int kPanelPhotoY[4] = {377, 377, 427, 427};
-    // The publish confirmation box.
-    static constexpr SRect kBoxYes{428, 380, 500, 398};
-    static constexpr SRect kBoxNo{501, 380, 577, 398};
-    static constexpr SRect kBoxDontAsk{268, 383, 278, 393};
+    // The publish confirmation box (the kit's tall question box).
+    static constexpr SRect kBoxYes = kTallQuestionBox.yes;
+    static constexpr SRect kBoxNo = kTallQuestionBox.no;
+    static constexpr SRect kBoxDontAsk = kTallQuestionBox.dontAsk;
   };
 
   SPaperAssemblyScreen();
@@ -119,7 +119,9 @@ class SPaperAssemblyScreen : public SScreen {
   SPhoto* selectedLeadPhoto = nullptr;
   uint32_t selectedRow = 0;
   SCompany* company = nullptr;
-  uint8_t publishBoxOpen = 0;
+  // The publish confirmation is up.
+  bool PublishBoxOpen() const { return box.IsOpen(kPublishBox); }
+  enum { kPublishBox };
   // The status and difficulty picture of each visible row (indices into the screen's pictures, -1 none).
   int rowStatusIcon[kRowsPerPage] = {};
   int rowDifficultyIcon[kRowsPerPage] = {};

@@ -16,7 +16,6 @@
 #include "model/mastheads.h"
 #include "model/publishing.h"
 #include "model/subversive_action.h"
-#include "screens/newsroom/bankruptcy_notices.h"
 #include "screens/newsroom/texts.h"
 
 namespace {
@@ -25,15 +24,15 @@ using L = SPublishTurnResultsScreen::Layout;
 
 enum : int { kSaboBox, kVerdictPanels, kCasePanels = kVerdictPanels + 4, kPictureCount = kCasePanels + 4 };
 constexpr SSpriteRow kRows[] = {
-    {RV_BITMAP("sabo box"), 57, 61},
-    {RV_BITMAP("legal yellowbox 1"), 403, 61},
-    {RV_BITMAP("legal yellowbox 2"), 403, 105},
-    {RV_BITMAP("legal yellowbox 2"), 403, 149},
-    {RV_BITMAP("legal yellowbox 2"), 403, 193},
-    {RV_BITMAP("new cases overlay"), 402, 292},
-    {RV_BITMAP("new cases overlay 2"), 402, 347},
-    {RV_BITMAP("new cases overlay 2"), 402, 402},
-    {RV_BITMAP("new cases overlay 2"), 402, 457},
+    {"sabo box", 57, 61},
+    {"legal yellowbox 1", 403, 61},
+    {"legal yellowbox 2", 403, 105},
+    {"legal yellowbox 2", 403, 149},
+    {"legal yellowbox 2", 403, 193},
+    {"new cases overlay", 402, 292},
+    {"new cases overlay 2", 402, 347},
+    {"new cases overlay 2", 402, 402},
+    {"new cases overlay 2", 402, 457},
 };
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == kPictureCount, "one row per picture");
 
@@ -119,10 +118,8 @@ void SPublishTurnResultsScreen::DrawNewCases() {
     if (!lawsuit) continue;
     DrawTextInRect(lawsuit->headline.c_str(), L::CaseHeadline(row), DT_SINGLELINE | DT_WORD_ELLIPSIS, 1, 0,
                    kTransparentBackground);
-    // The settlement cell is narrow: its amount ends at the cell's right edge and may reach left of it,
-    // where the panel leaves room after its caption.
-    DrawTextInRect(FormatInt(lawsuit->baseSettlement, 0).c_str(), L::CaseSettlement(row), DT_RIGHT | DT_NOCLIP, 1,
-                   0, kTransparentBackground);
+    DrawTextInRect(FormatInt(lawsuit->baseSettlement, 0).c_str(), L::CaseSettlement(row), DT_RIGHT, 1, 0,
+                   kTransparentBackground);
     DrawTextInRect(FormatInt(lawsuit->askedSettlement, 0).c_str(), L::CaseDemand(row), DT_RIGHT, 1, 0,
                    kTransparentBackground);
   }
@@ -146,7 +143,10 @@ void SPublishTurnResultsScreen::Run(double dt) {
   if (!leaving && WasRectClicked(0, &L::kOk, false, kSfxSwitch)) {
     leaving = 1;
     SGame* game = GetGame();
-    for (SCompetitor* paper : ResetBankruptCompetitors(*game)) AppendSibling(new SCompetitorBankruptDialog(paper));
+    for (SCompetitor* paper : ResetBankruptCompetitors(*game)) {
+      const int slot = game->FindCompanyIndex(paper);
+      if (slot >= 0) Queue(SDestination::BankruptcyNotice, slot);
+    }
     if (!Queue(SDestination::Office)) Queue(SDestination::MainMenu);
     AcknowledgeActionReport(*game);
     acknowledged = true;

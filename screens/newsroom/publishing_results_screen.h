@@ -11,25 +11,28 @@ class SLawsuit;
 
 class SPublishTurnResultsScreen : public SScreen {
  public:
-  static constexpr int kScreenId = 35;
+  static constexpr int kScreenId = kScreenPublishingResults;
   static constexpr int kRowsPerPage = 4;
 
   struct Layout {
-    static constexpr SRect kActionText{62, 67, 390, 231};
+    // Inside the result's box, below its title band.
+    static constexpr SRect kActionText{67, 87, 385, 229};
     static constexpr SRect VerdictRow(int k) { return {408, 67 + 43 * k, 735, 99 + 43 * k}; }
     static constexpr SRect kVerdictBack{406, 239, 427, 260};
     static constexpr SRect kVerdictCaption{428, 241, 517, 262};
     static constexpr SRect kVerdictForward{518, 239, 539, 260};
     static constexpr SRect CaseHeadline(int k) { return {407, 299 + 55 * k, 735, 315 + 55 * k}; }
-    static constexpr SRect CaseSettlement(int k) { return {496, 328 + 55 * k, 526, 344 + 55 * k}; }
+    // The cell reaches left into the room the panel leaves after its caption.
+    static constexpr SRect CaseSettlement(int k) { return {470, 328 + 55 * k, 526, 344 + 55 * k}; }
     static constexpr SRect CaseDemand(int k) { return {660, 328 + 55 * k, 735, 344 + 55 * k}; }
     static constexpr SRect kCaseBack{406, 515, 427, 536};
     static constexpr SRect kCaseCaption{428, 517, 517, 538};
     static constexpr SRect kCaseForward{518, 515, 539, 536};
     static constexpr SRect kOk{308, 553, 493, 588};
-    static constexpr int kMastheadX[5] = {135, 135, 135, 89, 255};
+    // The 4th and 5th places side by side, their markers inside the ranking panel.
+    static constexpr int kMastheadX[5] = {135, 135, 135, 65, 228};
     static constexpr int kMastheadY[5] = {301, 356, 411, 466, 466};
-    static constexpr int kMarkerX[5] = {130, 130, 130, 84, 250};
+    static constexpr int kMarkerX[5] = {130, 130, 130, 60, 223};
     static constexpr int kMarkerY[5] = {296, 351, 406, 461, 461};
   };
 

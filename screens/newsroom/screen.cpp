@@ -11,52 +11,41 @@
 #include "model/game.h"
 #include "model/photo.h"
 #include "model/tutorial.h"
+#include "screens/newsroom/texts.h"
 
 uint8_t gOfficeShown = 0;
 uint8_t gCheatDialogOpen = 0;
 
 namespace {
-constexpr int kGameModeTutorial = 3;
-constexpr int kWeekdaysPerWeek = 6;
-
-bool InTutorial() { return gGameMode == kGameModeTutorial; }
+bool InTutorial() { return gGameMode == kModeTutorial; }
 
 constexpr const char* kWeekdayNames[5] = {RV_BITMAP("monday"), RV_BITMAP("tuesday"), RV_BITMAP("wednesday"),
                                           RV_BITMAP("thursday"), RV_BITMAP("friday")};
 }  // namespace
 
 const SHudLayout::Row SHudLayout::kButtons[kHudButtonCount] = {
-    {{7, 520, 63, 569}, " Options ", RV_BITMAP("hud options button roll"), 2, 515, SDestination::InGameMenu},
-    {{302, 520, 497, 543}, nullptr, RV_BITMAP("hud next button roll"), 286, 515, SDestination::LeadsTurnResults},
-    {{736, 520, 792, 569}, " Objectives ", RV_BITMAP("hud objectives button roll"), 730, 515,
+    {{7, 520, 63, 569}, hud_texts::kOptions, "hud options button roll", 2, 515, SDestination::InGameMenu},
+    {{302, 520, 497, 543}, nullptr, "hud next button roll", 286, 515, SDestination::LeadsTurnResults},
+    {{736, 520, 792, 569}, hud_texts::kObjectives, "hud objectives button roll", 730, 515,
      SDestination::Objectives},
-    {{146, 559, 178, 591}, " Archives ", RV_BITMAP("hud archive button roll"), 137, 557, SDestination::Archive},
-    {{181, 557, 213, 589}, " Investigation ", RV_BITMAP("hud investigate button roll"), 176, 554,
+    {{146, 559, 178, 591}, hud_texts::kArchives, "hud archive button roll", 137, 557, SDestination::Archive},
+    {{181, 557, 213, 589}, hud_texts::kInvestigation, "hud investigate button roll", 176, 554,
      SDestination::Investigation},
-    {{216, 556, 248, 588}, " Staff Management ", RV_BITMAP("hud staff button roll"), 209, 552, SDestination::Staff},
-    {{249, 552, 281, 584}, " Reports ", RV_BITMAP("hud reports button roll"), 245, 550, SDestination::Reports},
-    {{283, 551, 315, 583}, " Trophy Case ", RV_BITMAP("hud awards button roll"), 276, 548,
+    {{216, 556, 248, 588}, hud_texts::kStaff, "hud staff button roll", 209, 552, SDestination::Staff},
+    {{249, 552, 281, 584}, hud_texts::kReports, "hud reports button roll", 245, 550, SDestination::Reports},
+    {{283, 551, 315, 583}, hud_texts::kTrophyCase, "hud awards button roll", 276, 548,
      SDestination::TrophyCase},
-    {{485, 551, 517, 583}, " Shopping ", RV_BITMAP("hud shop button roll"), 476, 550, SDestination::Shop},
-    {{518, 552, 550, 584}, " Expansion ", RV_BITMAP("hud build button roll"), 512, 550, SDestination::Expansion},
-    {{551, 555, 583, 587}, " Legal Defense ", RV_BITMAP("hud legal button roll"), 546, 552, SDestination::Legal},
-    {{586, 557, 618, 589}, " Public Relations ", RV_BITMAP("hud pr button roll"), 579, 552,
+    {{485, 551, 517, 583}, hud_texts::kShopping, "hud shop button roll", 476, 550, SDestination::Shop},
+    {{518, 552, 550, 584}, hud_texts::kExpansion, "hud build button roll", 512, 550, SDestination::Expansion},
+    {{551, 555, 583, 587}, hud_texts::kLegal, "hud legal button roll", 546, 552, SDestination::Legal},
+    {{586, 557, 618, 589}, hud_texts::kPublicRelations, "hud pr button roll", 579, 552,
      SDestination::PublicRelations},
-    {{620, 559, 652, 591}, " Freelance Reporter ", RV_BITMAP("hud freelance button roll"), 614, 557,
+    {{620, 559, 652, 591}, hud_texts::kFreelance, "hud freelance button roll", 614, 557,
      SDestination::Freelance},
 };
 
-void SConfirmBox::Release() {
-  FreeSprite(boxSprite);
-  FreeSprite(boxSprite2);
-  FreeSprite(checkSprite);
-}
-
 void SHudBar::Load() {
   Release();
-  unassignedBox = CreateSprite("db confirm end turn unassigned", 246, 196);
-  unassignedYesRoll = CreateSprite("db yes button roll", 391, 267);
-  unassignedNoRoll = CreateSprite("db no button roll", 464, 267);
   for (int i = 0; i < kHudButtonCount; ++i) {
     const SHudLayout::Row& row = SHudLayout::kButtons[i];
     rollovers[i] = CreateSprite(row.roll, row.rollX, row.rollY);
@@ -74,9 +63,6 @@ void SHudBar::Release() {
   for (SSprite*& sprite : weekdaySprites) FreeSprite(sprite);
   FreeSprite(endTurnYesRoll);
   FreeSprite(endTurnNoRoll);
-  FreeSprite(unassignedBox);
-  FreeSprite(unassignedYesRoll);
-  FreeSprite(unassignedNoRoll);
   FreeSprite(tutorialButton);
   FreeSprite(tutorialButtonRoll);
 }
@@ -109,6 +95,8 @@ void SScreen::Run(double dt) {
 }
 
 void SScreen::End() {
+  // A screen that ends with its box open gives the capture back.
+  CloseHudBox();
   ReleaseBase();
   ReleaseShownPhotoSprites();
   SNode::End();
@@ -157,10 +145,11 @@ void SScreen::ShowTooltip(const SRect& rect, int yOffset, const char* text) {
   const int top = rect.top + yOffset;
   const int bottom = rect.bottom + yOffset;
   DrawTextInRect(text, SRect{left, top, right, bottom}, 0, 2, 0, 5);
-  DrawLine(left - 1, top - 1, right, top - 1, 0, 1);
-  DrawLine(left - 1, top + 12, right, top + 12, 0, 1);
-  DrawLine(left - 1, top - 1, left - 1, top + 12, 0, 1);
-  DrawLine(right, top - 1, right, top + 12, 0, 1);
+  // A one-pixel frame just outside the text's cell (a line leaves out its end point, hence the + 1s).
+  DrawLine(left - 1, top - 1, right + 1, top - 1, 0, 0);
+  DrawLine(left - 1, top + 12, right + 1, top + 12, 0, 0);
+  DrawLine(left - 1, top - 1, left - 1, top + 13, 0, 0);
+  DrawLine(right, top - 1, right, top + 13, 0, 0);
 }
 
 bool SScreen::GoTo(SDestination destination, int argument) {
@@ -188,13 +177,13 @@ void SScreen::DrawHudStatus() {
   SCompany* player = game->player;
   constexpr uint32_t kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   if (player) DrawFloatInRect(player->money, SHudLayout::kMoneyRect, kCentred, 0, 3, kTextWhite, kTransparentBackground);
-  const uint32_t weekday = game->turn % kWeekdaysPerWeek;
+  const uint32_t weekday = Weekday(game->turn);
   if (weekday < 5 && hud.weekdaySprites[weekday]) hud.weekdaySprites[weekday]->Draw();
   if (player) {
-    DrawIntInRect(player->fame, SHudLayout::kFameValueRect, kCentred, 0, 0, 0, kTransparentBackground);
-    DrawIntInRect(player->perception, SHudLayout::kPerceptionValueRect, kCentred, 0, 0, 0, kTransparentBackground);
+    DrawIntFitted(player->fame, SHudLayout::kFameValueRect, kCentred, 0, 1, 0, kTransparentBackground);
+    DrawIntFitted(player->perception, SHudLayout::kPerceptionValueRect, kCentred, 0, 1, 0, kTransparentBackground);
   }
-  DrawFloatInRect(static_cast<float>(game->turn / kWeekdaysPerWeek + 1), SHudLayout::kWeekRect, kCentred, 0, 3,
+  DrawFloatInRect(static_cast<float>(game->turn / kTurnsPerWeek + 1), SHudLayout::kWeekRect, kCentred, 0, 3,
                   kTextWhite, kTransparentBackground);
 }
 
@@ -221,8 +210,8 @@ void SScreen::RunHudBar(bool idleQuestionInTutorials) {
                                                  kHudExpansion, kHudLegal,      kHudPublicRelations, kHudFreelance};
   for (SHudButton button : kTooltipOrder)
     ShowTooltip(SHudLayout::kButtons[button].rect, 0, SHudLayout::kButtons[button].tooltip);
-  ShowTooltip(SHudLayout::kFameRect, 0, " Fame ");
-  ShowTooltip(SHudLayout::kPerceptionRect, 0, " Public Perception ");
+  ShowTooltip(SHudLayout::kFameRect, 0, hud_texts::kFame);
+  ShowTooltip(SHudLayout::kPerceptionRect, 0, hud_texts::kPerception);
 
   for (int i = 0; i < kHudButtonCount; ++i) {
     const SHudLayout::Row& row = SHudLayout::kButtons[i];
@@ -231,16 +220,10 @@ void SScreen::RunHudBar(bool idleQuestionInTutorials) {
       GoTo(row.target);
       continue;
     }
-    box.yesRect = SConfirmBox::kYesRect;
-    box.noRect = SConfirmBox::kNoRect;
     if (GetOptions()->switches[kSwitchEndTurn] == 1) {
-      gModalCapture = 1;
-      hud.endTurnBoxOpen = 1;
-      box.boxSprite = ReplaceSprite(box.boxSprite, "db end turn", 246, 196);
-      box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
+      OpenHudBox(kEndTurnBox);
     } else if ((idleQuestionInTutorials || !InTutorial()) && IsAnyPlayerStaffIdle()) {
-      gModalCapture = 1;
-      hud.unassignedBoxOpen = 1;
+      OpenHudBox(kUnassignedBox);
     } else {
       EndTurn();
     }
@@ -252,41 +235,47 @@ void SScreen::EndTurn() {
   if (!GoTo(SDestination::LeadsTurnResults)) GoTo(SDestination::Office);
 }
 
+void SScreen::OpenHudBox(int tag) {
+  if (tag == kEndTurnBox)
+    box.OpenQuestion(kEndTurnBox, RV_BITMAP("db end turn"), kSwitchEndTurn);
+  else
+    box.OpenQuestion(kUnassignedBox, RV_BITMAP("db confirm end turn unassigned"), kNoDontAsk);
+  hud.endTurnBoxOpen = tag == kEndTurnBox;
+  hud.unassignedBoxOpen = tag == kUnassignedBox;
+}
+
+void SScreen::CloseHudBox() {
+  box.Close();
+  hud.endTurnBoxOpen = 0;
+  hud.unassignedBoxOpen = 0;
+}
+
+void SScreen::RunHudBoxes() {
+  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
+  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+}
+
 void SScreen::HandleEndTurnDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
+  const SBoxAnswer answer = box.Run();
+  if (answer == SBoxAnswer::Yes) {
     if (IsAnyPlayerStaffIdle()) {
-      hud.unassignedBoxOpen = 1;
-      hud.endTurnBoxOpen = 0;
+      OpenHudBox(kUnassignedBox);
     } else {
       EndTurn();
-      gModalCapture = 0;
-      hud.endTurnBoxOpen = 0;
+      CloseHudBox();
     }
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    hud.endTurnBoxOpen = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    SOptions* options = GetOptions();
-    options->switches[kSwitchEndTurn] = options->switches[kSwitchEndTurn] ? 0 : 1;
-    options->Save();
+  } else if (answer == SBoxAnswer::No) {
+    CloseHudBox();
   }
-  if (GetOptions()->switches[kSwitchEndTurn] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
 }
 
 void SScreen::HandleUnassignedDialog() {
-  if (hud.unassignedBox) hud.unassignedBox->Draw();
-  if (WasRectClicked(0, &box.noRect, true, nullptr)) {
+  const SBoxAnswer answer = box.Run();
+  if (answer == SBoxAnswer::No) {
     GoTo(SDestination::Investigation);
-    gModalCapture = 0;
-    hud.unassignedBoxOpen = 0;
-  } else if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
+    CloseHudBox();
+  } else if (answer == SBoxAnswer::Yes) {
     EndTurn();
-    gModalCapture = 0;
-    hud.unassignedBoxOpen = 0;
+    CloseHudBox();
   }
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && hud.unassignedYesRoll) hud.unassignedYesRoll->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && hud.unassignedNoRoll) hud.unassignedNoRoll->Draw();
 }

@@ -58,33 +58,15 @@ struct SHudLayout {
   static constexpr int kTutorialButtonY = 515;
 };
 
-// The confirmation box a screen shows: its pictures and the rectangles of its buttons.
-struct SConfirmBox {
-  static constexpr SRect kYesRect{393, 269, 465, 287};
-  static constexpr SRect kNoRect{466, 269, 542, 287};
-  static constexpr SRect kDontAskRect{268, 272, 278, 282};
-
-  SSprite* boxSprite = nullptr;
-  SSprite* boxSprite2 = nullptr;
-  SSprite* checkSprite = nullptr;
-  SRect yesRect = kYesRect;
-  SRect noRect = kNoRect;
-  SRect dontAskRect = kDontAskRect;
-
-  void Release();
-};
-
 // The HUD bar's pictures and the end-of-turn boxes' state.
 struct SHudBar {
   SSprite* rollovers[15] = {};  // by SHudButton
   SSprite* endTurnYesRoll = nullptr;
   SSprite* endTurnNoRoll = nullptr;
-  SSprite* unassignedBox = nullptr;
-  SSprite* unassignedYesRoll = nullptr;
-  SSprite* unassignedNoRoll = nullptr;
   SSprite* tutorialButton = nullptr;
   SSprite* tutorialButtonRoll = nullptr;
   SSprite* weekdaySprites[5] = {};
+  // Which of the two end-of-turn questions the screen's box shows (set only by the screen base).
   uint8_t endTurnBoxOpen = 0;
   uint8_t unassignedBoxOpen = 0;
 
@@ -114,6 +96,8 @@ class SScreen : public SNode {
   virtual void HandleHudInput();
   virtual void HandleEndTurnDialog();
   virtual void HandleUnassignedDialog();
+  // The end-of-turn question that is up, if any (HUD screens call it after their own boxes).
+  void RunHudBoxes();
 
   // The five readouts of the HUD bar.
   void DrawHudStatus();
@@ -155,6 +139,10 @@ class SScreen : public SNode {
   void EndTurn();
   // The tutorial check of Start and Run.
   void CheckTutorial();
+  // The box tags of the two end-of-turn questions (screens tag their own questions from 0 up).
+  enum { kEndTurnBox = 100, kUnassignedBox = 101 };
+  void OpenHudBox(int tag);
+  void CloseHudBox();
 
  private:
   void ReleaseBase();

@@ -4,9 +4,23 @@
 
 #include "model/word_categories.h"
 
-// HUD bar and end of turn.
+// HUD bar and end of turn: the buttons' tooltips, then the two gauges'. The end-of-turn and idle-staff
+// questions are drawn into their box pictures.
 namespace hud_texts {
-
+inline constexpr const char* kOptions = " Options ";
+inline constexpr const char* kObjectives = " Objectives ";
+inline constexpr const char* kArchives = " Archives ";
+inline constexpr const char* kInvestigation = " Investigation ";
+inline constexpr const char* kStaff = " Staff Management ";
+inline constexpr const char* kReports = " Reports ";
+inline constexpr const char* kTrophyCase = " Trophy Case ";
+inline constexpr const char* kShopping = " Shopping ";
+inline constexpr const char* kExpansion = " Expansion ";
+inline constexpr const char* kLegal = " Legal Defense ";
+inline constexpr const char* kPublicRelations = " Public Relations ";
+inline constexpr const char* kFreelance = " Freelance Reporter ";
+inline constexpr const char* kFame = " Fame ";
+inline constexpr const char* kPerception = " Public Perception ";
 }  // namespace hud_texts
 
 

@@ -10,9 +10,9 @@
 
 namespace {
 constexpr SSpriteRow kPictures[] = {
-    {RV_BITMAP("tutorial box"), 246, 146},           {RV_BITMAP("page left arrow"), 259, 340},
-    {RV_BITMAP("page right arrow"), 285, 340},       {RV_BITMAP("help close button"), 456, 343},
-    {RV_BITMAP("help close button grey"), 456, 343}, {RV_BITMAP("help close button roll"), 454, 341},
+    {"tutorial box", 246, 146},           {"page left arrow", 259, 340},
+    {"page right arrow", 285, 340},       {"help close button", 456, 343},
+    {"help close button grey", 456, 343}, {"help close button roll", 454, 341},
 };
 
 constexpr int kTextFont = 1;

@@ -18,12 +18,6 @@
 
 namespace {
 
-constexpr int kStepTypedWords = 4;
-constexpr int kFlagTypedWord = 23;
-constexpr int kStepListPick = 5;
-constexpr int kFlagListPick = 25;
-constexpr int kStepRandomRoll = 6;
-constexpr int kFlagRandomRoll = 26;
 constexpr int kCandidateDrawBudget = 30;
 
 // A word of the file or of a save is shown as it stands, at most its 63 characters.
@@ -41,8 +35,19 @@ const char* CategoryName(const SWordBlank& blank) {
   return lead_details_texts::kWordCategoryNames[number];
 }
 
+constexpr uint32_t kRowText = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
+constexpr int kOpenWordBoxHeight = 166;
+
+// A category or a word on its row: one line, a size smaller when long, ending in "..." past that.
 void DrawWordText(const std::string& text, const SRect& rect) {
-  DrawTextInRect(text.c_str(), rect, DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
+  DrawTextFitted(text.c_str(), rect, kRowText, 1, 2, 0, kTransparentBackground);
+}
+
+// A row's word keeps clear of the row's "?" button.
+SRect WordTextRect(int row) {
+  SRect rect = SLeadDetailsBase::Layout::Word(row);
+  rect.right = SLeadDetailsBase::Layout::RandomWord(row).left - 2;
+  return rect;
 }
 
 }  // namespace
@@ -110,9 +115,12 @@ void SLeadDetailsBase::DrawBlankCategories() {
 void SLeadDetailsBase::DrawBlankWords() {
   const int rows = WordRows();
   for (int i = 0; i < rows; ++i) {
+    // The rows the open word list covers show only the list.
+    if (wordListOpen && i > activeBlank && Layout::Word(i).top < Layout::WordBoxY(activeBlank) + kOpenWordBoxHeight)
+      continue;
     if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
     const SWordBlank& blank = lead->storyText.chosenWords[i];
-    DrawWordText(WordText(blank.word, sizeof blank.word), Layout::Word(i));
+    DrawWordText(WordText(blank.word, sizeof blank.word), WordTextRect(i));
   }
 }
 
@@ -129,7 +137,7 @@ void SLeadDetailsBase::RunWordGameView() {
     DrawBlankCategories();
     RunWordRows();
     if (WasRectClicked(0, &Layout::kRandomRoll, false, kSfxSwitch)) {
-      ReportTutorial(kStepRandomRoll, kFlagRandomRoll, false);
+      ReportTutorial(tutorial_actions::kRandomStory, false);
       lead->storyText.FillRandomly();
       ChangedLead();
     }
@@ -146,7 +154,7 @@ void SLeadDetailsBase::RunWordRows() {
   for (int i = 0; i < rows; ++i) {
     SWordBlank& blank = lead->storyText.chosenWords[i];
     if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
-    DrawWordText(WordText(blank.word, sizeof blank.word), Layout::Word(i));
+    DrawWordText(WordText(blank.word, sizeof blank.word), WordTextRect(i));
     const SRect word = Layout::Word(i);
     const SRect random = Layout::RandomWord(i);
     const SRect list = Layout::WordList(i);
@@ -171,7 +179,7 @@ void SLeadDetailsBase::CommitTypedWord(int row) {
   if (row >= 0 && row < WordRows()) StoreWord(lead->storyText.chosenWords[row], entry ? entry->text : "");
   typingWord = 0;
   EndEntry();
-  ReportTutorial(kStepTypedWords, kFlagTypedWord, true);
+  ReportTutorial(tutorial_actions::kTypeStoryWord, true);
 }
 
 void SLeadDetailsBase::RunTypingMode(int row) {
@@ -231,13 +239,14 @@ void SLeadDetailsBase::RunWordList(int row) {
   }
   for (int j = 0; j < kCandidates; ++j) {
     const SRect rect = Layout::Candidate(row, j);
-    DrawWordText(WordText(candidateWords[j], kWordSize), rect);
+    // Ten words 14 pixels apart: the smaller face.
+    DrawTextInRect(WordText(candidateWords[j], kWordSize).c_str(), rect, kRowText, 2, 0, kTransparentBackground);
     if (!WasRectClicked(0, &rect, false, kSfxSwitch)) continue;
     StoreWord(blank, candidateWords[j]);
     blank.wordLength = static_cast<int32_t>(strnlen(blank.word, kWordSize - 1));
     wordListOpen = 0;
     EndEntry();
-    ReportTutorial(kStepListPick, kFlagListPick, false);
+    ReportTutorial(tutorial_actions::kPickListWord, false);
     return;
   }
   const SRect toggle = Layout::ListToggle(row);

@@ -47,10 +47,14 @@ TEST_F(NamesTest, TheNameIsKeptExactlyAsTyped) {
     if (c.typed) {
       Type(c.typed);
       EXPECT_STREQ(screen->Name(), c.expected);
-      // The field shows the text as typed, never as a format or with mnemonic marks.
+      // The field shows the text as typed (its end, where the caret is, when it is wider than the field),
+      // never as a format or with mnemonic marks.
+      const std::string expected = c.expected;
       bool shown = false;
       for (const SDrawnText& drawn : DrawnTexts())
-        if (drawn.text == c.expected && (drawn.format & DT_NOPREFIX)) shown = true;
+        if (!drawn.text.empty() && drawn.text.size() <= expected.size() && (drawn.format & DT_NOPREFIX) &&
+            expected.compare(expected.size() - drawn.text.size(), std::string::npos, drawn.text) == 0)
+          shown = true;
       EXPECT_TRUE(shown);
     }
     ClickRect(Layout::kOk);

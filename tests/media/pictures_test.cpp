@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -19,6 +20,9 @@
 #include "engine/type_registry.h"
 #include "media/pictures/manifest.h"
 #include "media/pictures/picture_convert.h"
+#include "model/risk_event.h"
+#include "model/shop_item.h"
+#include "model/staff_member.h"
 
 namespace {
 const std::string kManifest = std::string(RV_SOURCE_DIR) + "/media/pictures/manifest";
@@ -91,10 +95,34 @@ std::vector<std::string> LiteralsInCall(const std::string& source, size_t open) 
   return literals;
 }
 
-// Bitmap names the code asks for: every literal in the arguments of CreateSprite and ReplaceSprite (so
-// CreateSprite(first ? "a" : "b") counts both), and every name marked RV_BITMAP("...").
+// The string literals inside the braces that open at source[open] (nested braces included).
+std::vector<std::string> LiteralsInBraces(const std::string& source, size_t open) {
+  std::vector<std::string> literals;
+  int depth = 0;
+  for (size_t i = open; i < source.size(); ++i) {
+    const char c = source[i];
+    if (c == '"') {
+      std::string literal;
+      for (++i; i < source.size() && source[i] != '"'; ++i) {
+        if (source[i] == '\\' && i + 1 < source.size()) literal.push_back(source[i++]);
+        literal.push_back(source[i]);
+      }
+      literals.push_back(Unescape(literal));
+    } else if (c == '{') {
+      ++depth;
+    } else if (c == '}' && --depth == 0) {
+      break;
+    }
+  }
+  return literals;
+}
+
+// Bitmap names the code asks for: every literal in the arguments of CreateSprite, ReplaceSprite and the
+// kit box's OpenQuestion and OpenNotice (so CreateSprite(first ? "a" : "b") counts both), every literal of
+// the kit's tables (sprite rows, buttons, the HUD's rows), and every name marked RV_BITMAP("...").
 std::map<std::string, std::string> NamesUsedByCode() {
-  const std::regex call(R"(\b(CreateSprite|ReplaceSprite|RV_BITMAP)\s*\()");
+  const std::regex call(R"(\b(CreateSprite|ReplaceSprite|OpenQuestion|OpenNotice|RV_BITMAP)\s*\()");
+  const std::regex table(R"(\b(SSpriteRow|SButton|SHudLayout::Row)\s+[A-Za-z_][\w:]*\s*(\[[^\]]*\])?\s*=?\s*\{)");
   std::map<std::string, std::string> used;  // name -> where
   for (const char* folder : {"engine", "model", "screens", "frontend", "app"}) {
     const std::filesystem::path root = std::filesystem::path(RV_SOURCE_DIR) / folder;
@@ -111,9 +139,32 @@ std::map<std::string, std::string> NamesUsedByCode() {
         const size_t open = static_cast<size_t>(it->position() + it->length() - 1);
         for (const std::string& name : LiteralsInCall(source, open)) used.emplace(name, where);
       }
+      for (auto it = std::sregex_iterator(source.begin(), source.end(), table); it != std::sregex_iterator(); ++it) {
+        const size_t open = static_cast<size_t>(it->position() + it->length() - 1);
+        for (const std::string& name : LiteralsInBraces(source, open)) {
+          // Sound file names share the button tables.
+          if (name.rfind("media\\", 0) == 0) continue;
+          used.emplace(name, where);
+        }
+      }
     }
   }
   return used;
+}
+
+// Bitmap names the model hands the screens: the risk events' pictures, the shop items' large pictures and
+// the staff's portraits and busy icons.
+std::map<std::string, std::string> NamesGivenByModel() {
+  std::map<std::string, std::string> given;
+  for (const SRiskEventRow& row : gRiskEvents)
+    for (const char* name : {row.questionPicture, row.declinedPicture, row.goodPicture, row.badPicture})
+      if (name && *name) given.emplace(name, "the risk events");
+  for (int i = 0; i < kShopItemCount; ++i) {
+    std::unique_ptr<SShopItem> item(CreateShopItem(i));
+    if (item && !item->picture.empty()) given.emplace(item->picture, "the shop items");
+  }
+  for (const std::string& name : StaffPictureNames()) given.emplace(name, "the staff");
+  return given;
 }
 
 TEST(PictureManifest, NamesAreUniqueAcrossAllBundles) {
@@ -159,6 +210,11 @@ TEST(GeneratedBundles, HoldEveryNameTheCodeUses) {
   const std::map<std::string, std::string> used = NamesUsedByCode();
   for (const auto& [name, where] : used)
     EXPECT_TRUE(names.count(name)) << "\"" << name << "\" (used in " << where << ") is in no bundle: add it to media/pictures/manifest";
+  for (const auto& [name, where] : NamesGivenByModel())
+    EXPECT_TRUE(names.count(name)) << "\"" << name << "\" (given by " << where << ") is in no bundle";
+  // The kit's tables are read: a button's rollover and a sprite row's picture are among the names.
+  for (const char* name : {"hud next button roll", "pd ok button roll", "db yes button roll"})
+    EXPECT_TRUE(used.count(name)) << name;
   // The engine's own pictures are among them.
   for (const char* name : {"rating splash screen", "Quillfern", "MWK", "cursor5", "text line vertical"})
     EXPECT_TRUE(names.count(name)) << name;

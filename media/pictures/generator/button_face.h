@@ -3,11 +3,12 @@
 #include <string>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 
 struct SButtonLook {
   std::string style = "plain";  // plain, roll (hover: lit), pressed, flat
-  SColour colour = ParseColour("#3A5F8F", {});
-  SColour text = SColour{1, 1, 1, 1};
+  SColour colour = house_palette::kButton;
+  SColour text = house_palette::kWhite;
   std::string shape = "round";  // round, rect, pill
   std::string family = "Liberation Sans";
   bool bold = true;

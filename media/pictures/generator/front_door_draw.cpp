@@ -22,7 +22,7 @@ void TitleBand(cairo_t* cr, double width, double height, const std::string& titl
   STextLook look;
   look.family = "Liberation Serif";
   look.bold = true;
-  look.colour = SColour{1, 1, 1, 1};
+  look.colour = kWhite;
   look.size = height * 0.72;
   look.shadow = true;
   look.wrap = false;
@@ -47,7 +47,7 @@ void Sheet(cairo_t* cr, const SBox& box) {
 }
 
 void Field(cairo_t* cr, const SBox& box) {
-  Rect(cr, box.x, box.y, box.w, box.h, SColour{1, 1, 1, 1});
+  Rect(cr, box.x, box.y, box.w, box.h, kWhite);
   Line(cr, box.x, box.y + 0.5, box.x + box.w, box.y + 0.5, 1.5, kInk);
   Line(cr, box.x + 0.5, box.y, box.x + 0.5, box.y + box.h, 1.5, kInk);
   Line(cr, box.x, box.y + box.h - 0.5, box.x + box.w, box.y + box.h - 0.5, 1, kCreamShadow.Darker(0.2));
@@ -61,7 +61,7 @@ void FrontButton(cairo_t* cr, const SBox& box, const std::string& label, const S
   const bool greyed = style.style == "greyed";
   const bool lit = style.style == "roll" || style.style == "shine";
   SColour face = selected ? kCream.Lighter(0.3) : style.colour;
-  SColour text = selected ? kInk : SColour{1, 1, 1, 1};
+  SColour text = selected ? kInk : kWhite;
   if (greyed) {
     const double grey = 0.3 * face.r + 0.59 * face.g + 0.11 * face.b;
     face = SColour{grey, grey, grey, 1}.Mix(kCreamShadow, 0.55);

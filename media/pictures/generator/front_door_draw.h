@@ -12,6 +12,7 @@ using house_palette::kCream;
 using house_palette::kDesk;
 using house_palette::kInk;
 using house_palette::kRed;
+using house_palette::kWhite;
 using house_palette::kYellow;
 inline const SColour& kCreamShadow = house_palette::kCreamShade;
 inline const SColour& kDarkRed = house_palette::kRedDark;

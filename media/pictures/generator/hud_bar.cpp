@@ -40,7 +40,7 @@ void Readout(cairo_t* cr, const SBox& box, bool dark) {
   RoundedRect(cr, box, 3);
   SetColour(cr, dark ? kInk : kCream);
   cairo_fill_preserve(cr);
-  Stroke(cr, dark ? ParseColour("#0B0F15", {}) : kInk, 1);
+  Stroke(cr, dark ? kNight : kInk, 1);
 }
 
 void Caption(cairo_t* cr, const std::string& text, const SBox& box, const SColour& colour, double size) {
@@ -61,7 +61,7 @@ void Gauge(cairo_t* cr, const SBox& box, const std::string& caption) {
   Stroke(cr, kInk, 1.5);
   const double cx = box.x + box.w / 2, cy = box.y + box.h - 2, radius = box.h - 6;
   for (int i = 0; i < 3; ++i) {
-    const SColour c = i == 0 ? kRed : i == 1 ? kYellow : ParseColour("#3C8D4E", {});
+    const SColour c = i == 0 ? kRed : i == 1 ? kYellow : kGaugeGreen;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, radius, M_PI + i * M_PI / 3, M_PI + (i + 1) * M_PI / 3);
     Stroke(cr, c, 4);

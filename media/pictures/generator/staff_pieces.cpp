@@ -39,7 +39,7 @@ void DrawStaffPortrait(cairo_t* cr, const SPictureSpec& pic, const std::string& 
   const double headY = h * 0.42;
   // Shoulders and collar.
   Ellipse(cr, cx, h + 2 * s, w * 0.46, h * 0.32, clothes);
-  Poly(cr, {cx - 6 * s, h * 0.72, cx + 6 * s, h * 0.72, cx, h * 0.86}, C("#F2F2F2"));
+  Poly(cr, {cx - 6 * s, h * 0.72, cx + 6 * s, h * 0.72, cx, h * 0.86}, kLightGrey);
   Rect(cr, cx - headR * 0.35, headY + headR * 0.7, headR * 0.7, headR * 0.6, skin.Darker(0.08));
   // Long hair behind the head.
   if (female && random.Below(3) != 0) Ellipse(cr, cx, headY + headR * 0.5, headR * 1.25, headR * 1.45, hair);

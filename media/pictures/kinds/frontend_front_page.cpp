@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "media/pictures/generator/front_door_draw.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
+using namespace house_palette;
 using namespace front_door;
 
 STextLook Look(const char* family, bool bold, const SColour& colour, double size, SAlign align) {
@@ -57,7 +59,7 @@ void Story(cairo_t* cr, const SBox& column, const std::string& kicker, const SCo
     Rect(cr, column.x, y, column.w, 24, kickerColour);
     const bool light = kickerColour.r + kickerColour.g + kickerColour.b > 1.6;
     DrawFittedText(cr, kicker, SBox{column.x + 6, y, column.w - 12, 24},
-                   Look("Liberation Sans", true, light ? kInk : SColour{1, 1, 1, 1}, 17, SAlign::Left));
+                   Look("Liberation Sans", true, light ? kInk : kWhite, 17, SAlign::Left));
     y += 30;
   }
   DrawFittedText(cr, head, SBox{column.x, y, column.w, 84},
@@ -78,7 +80,7 @@ void DrawFrontPage(cairo_t* cr, const SPictureSpec& pic) {
   // The masthead.
   Rect(cr, 0, 0, w, 122, kRed);
   Rect(cr, 0, 118, w, 4, kDarkRed);
-  STextLook name = Look("Liberation Serif", true, SColour{1, 1, 1, 1}, 100, SAlign::Centre);
+  STextLook name = Look("Liberation Serif", true, kWhite, 100, SAlign::Centre);
   name.shadow = true;
   name.wrap = false;
   DrawFittedText(cr, pic.Get("title", "RUMORVALE"), SBox{20, 4, w - 40, 112}, name);

@@ -2,12 +2,14 @@
 //   text="..." colour=#RRGGBB bg=#RRGGBB align=left|centre|right family=sans|serif|narrow bold=0|1
 //   italic=0|1 size=N shadow=0|1
 #include "media/pictures/generator/button_face.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
+using namespace house_palette;
 void DrawLabel(cairo_t* cr, const SPictureSpec& pic) {
   if (pic.Has("bg")) {
-    SetColour(cr, SpecColour(pic, "bg", SColour{1, 1, 1, 1}));
+    SetColour(cr, SpecColour(pic, "bg", kWhite));
     cairo_paint(cr);
   }
   STextLook look;

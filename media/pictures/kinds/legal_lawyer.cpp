@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
+using namespace house_palette;
 struct SLawyerLook {
   SColour skin, hair, suit, tie;
   double hairHeight;  // 0 bald .. 1 full
@@ -15,9 +17,9 @@ struct SLawyerLook {
 
 SLawyerLook LookOf(int lawyer) {
   switch (lawyer) {
-    case 2: return {ParseColour("#C98E62", {}), ParseColour("#2B1D14", {}), ParseColour("#3B3B46", {}), ParseColour("#C8102E", {}), 1.0, false};
-    case 3: return {ParseColour("#F0C9A6", {}), ParseColour("#B9B4AA", {}), ParseColour("#1F2D44", {}), ParseColour("#F4C430", {}), 0.35, true};
-    default: return {ParseColour("#E9B992", {}), ParseColour("#6A3F1F", {}), ParseColour("#2A3A2E", {}), ParseColour("#8E0B20", {}), 0.7, false};
+    case 2: return {ParseColour("#C98E62", {}), ParseColour("#2B1D14", {}), ParseColour("#3B3B46", {}), kRed, 1.0, false};
+    case 3: return {ParseColour("#F0C9A6", {}), ParseColour("#B9B4AA", {}), ParseColour("#1F2D44", {}), kYellow, 0.35, true};
+    default: return {ParseColour("#E9B992", {}), ParseColour("#6A3F1F", {}), ParseColour("#2A3A2E", {}), kRedDark, 0.7, false};
   }
 }
 
@@ -34,7 +36,7 @@ void DrawLawyer(cairo_t* cr, const SPictureSpec& pic) {
   const double cx = w / 2, headY = h * 0.36, headR = w * 0.2;
   // Shoulders, shirt and tie.
   Ellipse(cr, cx, h * 1.02, w * 0.46, h * 0.34, look.suit);
-  Poly(cr, {cx - w * 0.09, h * 0.7, cx + w * 0.09, h * 0.7, cx, h * 0.86}, ParseColour("#F2EBDD", {}));
+  Poly(cr, {cx - w * 0.09, h * 0.7, cx + w * 0.09, h * 0.7, cx, h * 0.86}, kCream);
   Poly(cr, {cx - w * 0.03, h * 0.72, cx + w * 0.03, h * 0.72, cx + w * 0.045, h * 0.95, cx, h, cx - w * 0.045, h * 0.95}, look.tie);
   Rect(cr, cx - w * 0.06, h * 0.56, w * 0.12, h * 0.12, look.skin.Darker(0.08));
   // The face reddens with temper.
@@ -54,20 +56,20 @@ void DrawLawyer(cairo_t* cr, const SPictureSpec& pic) {
   }
   // Eyes, brows (lowered and slanted with temper), mouth (a smile turning to a snarl).
   const double eyeY = headY - headR * 0.05, eyeDx = headR * 0.42;
-  Ellipse(cr, cx - eyeDx, eyeY, headR * 0.1, headR * 0.08, ParseColour("#1E1E24", {}));
-  Ellipse(cr, cx + eyeDx, eyeY, headR * 0.1, headR * 0.08, ParseColour("#1E1E24", {}));
+  Ellipse(cr, cx - eyeDx, eyeY, headR * 0.1, headR * 0.08, kInk);
+  Ellipse(cr, cx + eyeDx, eyeY, headR * 0.1, headR * 0.08, kInk);
   const double browY = eyeY - headR * (0.3 - 0.04 * temper), slant = headR * 0.06 * (temper - 1);
   Line(cr, cx - eyeDx - headR * 0.2, browY - slant, cx - eyeDx + headR * 0.2, browY + slant, 3, look.hair.Darker(0.3));
   Line(cr, cx + eyeDx - headR * 0.2, browY + slant, cx + eyeDx + headR * 0.2, browY - slant, 3, look.hair.Darker(0.3));
   if (look.glasses) {
     cairo_set_line_width(cr, 1.5);
-    SetColour(cr, ParseColour("#1E1E24", {}));
+    SetColour(cr, kInk);
     for (int side = -1; side <= 1; side += 2) {
       cairo_new_path(cr);
       cairo_arc(cr, cx + side * eyeDx, eyeY, headR * 0.22, 0, 2 * M_PI);
       cairo_stroke(cr);
     }
-    Line(cr, cx - eyeDx + headR * 0.22, eyeY, cx + eyeDx - headR * 0.22, eyeY, 1.5, ParseColour("#1E1E24", {}));
+    Line(cr, cx - eyeDx + headR * 0.22, eyeY, cx + eyeDx - headR * 0.22, eyeY, 1.5, kInk);
   }
   const double mouthY = headY + headR * 0.55, curve = headR * 0.3 * (1.5 - temper) / 1.5;
   cairo_new_path(cr);
@@ -79,9 +81,9 @@ void DrawLawyer(cairo_t* cr, const SPictureSpec& pic) {
   if (temper == 4) {  // steam of fury
     for (int side = -1; side <= 1; side += 2)
       Line(cr, cx + side * headR * 1.2, headY - headR * 0.9, cx + side * headR * 1.5, headY - headR * 1.3, 3,
-           ParseColour("#F2EBDD", {}));
+           kCream);
   }
-  Frame(cr, pic.width, pic.height, ParseColour("#1E1E24", {}));
+  Frame(cr, pic.width, pic.height, kInk);
 }
 }  // namespace
 

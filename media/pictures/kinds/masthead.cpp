@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
+using namespace house_palette;
 void Stars(cairo_t* cr, double cx, double cy, double r, const SColour& colour) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -27,8 +29,8 @@ void DrawMasthead(cairo_t* cr, const SPictureSpec& pic) {
   const std::string title = pic.Get("title", SpecNameUtf8(pic));
   const std::string tagline = pic.Get("tagline");
   const bool small = h < 36;
-  SColour ground = SpecColour(pic, "colour", ParseColour("#F4ECD8", {}));
-  SColour ink = SpecColour(pic, "ink", ParseColour("#1E1E24", {}));
+  SColour ground = SpecColour(pic, "colour", kNewsprint);
+  SColour ink = SpecColour(pic, "ink", kInk);
   STextLook look;
   look.wrap = false;
   look.bold = true;
@@ -46,7 +48,7 @@ void DrawMasthead(cairo_t* cr, const SPictureSpec& pic) {
     look.shadow = true;
   } else if (style == "banner") {
     // Paper ground with a coloured ribbon behind the name and a star at either end.
-    SetColour(cr, ParseColour("#F4ECD8", {}));
+    SetColour(cr, kNewsprint);
     cairo_paint(cr);
     const bool withTagline = !tagline.empty() && !small;
     const SBox ribbon{h * 0.5, h * 0.08, w - h, withTagline ? h * 0.62 : h * 0.84};
@@ -96,7 +98,7 @@ void DrawMasthead(cairo_t* cr, const SPictureSpec& pic) {
   if (!tagline.empty() && !small) {
     STextLook line;
     line.italic = true;
-    line.colour = style == "banner" ? ParseColour("#1E1E24", {}) : ink;
+    line.colour = style == "banner" ? kInk : ink;
     line.size = h * 0.17;
     line.wrap = false;
     DrawFittedText(cr, tagline, SBox{pad, h * 0.74, w - 2 * pad, h * 0.22}, line);

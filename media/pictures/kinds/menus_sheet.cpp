@@ -54,9 +54,9 @@ void Arrow(cairo_t* cr, const SBox& box, bool left, const SButtonLook& look) {
   DrawButtonFace(cr, box, "", look);
   const double cx = box.x + box.w / 2, cy = box.y + box.h / 2, s = std::min(box.w, box.h) * 0.28;
   if (left)
-    Poly(cr, {cx + s * 0.7, cy - s, cx + s * 0.7, cy + s, cx - s * 0.8, cy}, SColour{1, 1, 1, 1});
+    Poly(cr, {cx + s * 0.7, cy - s, cx + s * 0.7, cy + s, cx - s * 0.8, cy}, kWhite);
   else
-    Poly(cr, {cx - s * 0.7, cy - s, cx - s * 0.7, cy + s, cx + s * 0.8, cy}, SColour{1, 1, 1, 1});
+    Poly(cr, {cx - s * 0.7, cy - s, cx - s * 0.7, cy + s, cx + s * 0.8, cy}, kWhite);
 }
 
 void DrawSheet(cairo_t* cr, const SPictureSpec& pic) {
@@ -81,7 +81,7 @@ void DrawSheet(cairo_t* cr, const SPictureSpec& pic) {
     SetColour(cr, kRed.Darker(0.35));
     cairo_fill(cr);
     Text(cr, title, SBox{16, 2, pic.GetNumber("title-width", w - 32), band - 6}, band * 0.66, true,
-         pic.Get("title-align") == "left" ? SAlign::Left : SAlign::Centre, SColour{1, 1, 1, 1}, "Liberation Serif",
+         pic.Get("title-align") == "left" ? SAlign::Left : SAlign::Centre, kWhite, "Liberation Serif",
          true);
   }
   SBox box;
@@ -122,7 +122,7 @@ void DrawSheet(cairo_t* cr, const SPictureSpec& pic) {
   }
   for (const std::string& v : pic.GetAll("check-box")) {
     if (!SplitValue(v, ox, oy, box, rest)) continue;
-    Rect(cr, box.x, box.y, box.w, box.h, SColour{1, 1, 1, 1});
+    Rect(cr, box.x, box.y, box.w, box.h, kWhite);
     cairo_rectangle(cr, box.x + 1, box.y + 1, box.w - 2, box.h - 2);
     SetColour(cr, ink);
     cairo_set_line_width(cr, 2);
@@ -139,7 +139,7 @@ void DrawSheet(cairo_t* cr, const SPictureSpec& pic) {
     if (SplitValue(v, ox, oy, box, rest)) Text(cr, rest, box, pic.GetNumber("note-size", 12), false, SAlign::Left, ink);
   for (const std::string& v : pic.GetAll("white"))
     if (SplitValue(v, ox, oy, box, rest))
-      Text(cr, rest, box, pic.GetNumber("white-size", 15), true, SAlign::Centre, SColour{1, 1, 1, 1}, "Liberation Sans", true);
+      Text(cr, rest, box, pic.GetNumber("white-size", 15), true, SAlign::Centre, kWhite, "Liberation Sans", true);
   const SButtonLook look = ButtonLookFromSpec(pic, "button-");
   for (const std::string& v : pic.GetAll("button"))
     if (SplitValue(v, ox, oy, box, rest)) DrawButtonFace(cr, box, rest, look);

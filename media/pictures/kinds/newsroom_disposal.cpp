@@ -1,11 +1,11 @@
 // The photo disposal box of the turn results, drawn over the whole screen on the colour key at the
-// rectangles the screen tests; and the selection frame around a photo thumbnail.
+// rectangles the screen tests.
 //   newsroom-disposal  (800 x 600 on the key)
-//   newsroom-frame colour=#RRGGBB  (a two-pixel frame on the key)
 #include <string>
 
 #include "media/pictures/generator/button_face.h"
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
@@ -13,6 +13,8 @@ namespace {
 const SColour kInk{0.118, 0.118, 0.141, 1};
 const SColour kCream{0.949, 0.922, 0.867, 1};
 const SColour kRed{0.784, 0.063, 0.180, 1};
+using house_palette::kButton;
+using house_palette::kDesk;
 
 // "l,t,r,b" edges included, in screen pixels.
 SBox Edges(double l, double t, double r, double b) { return SBox{l, t, r - l + 1, b - t + 1}; }
@@ -55,7 +57,7 @@ void DrawDisposal(cairo_t* cr, const SPictureSpec&) {
   DrawFittedText(cr, "Too many photos: throw one away", SBox{card.x + 8, card.y + 1, card.w - 16, 26}, title);
   // The large photo, the headline area, the figure table.
   Rect(cr, 243, 182, 169, 136, kInk);
-  Rect(cr, 245, 184, 165, 132, ParseColour("#3A4A5C", kInk));
+  Rect(cr, 245, 184, 165, 132, kDesk);
   Panel(cr, Edges(417, 180, 557, 250), SColour{1, 1, 1, 1}, 3);
   const char* heads[5] = {"A", "B", "C", "D", "%"};
   const double colL[5] = {460, 477, 494, 511, 530};
@@ -67,27 +69,14 @@ void DrawDisposal(cairo_t* cr, const SPictureSpec&) {
   DrawFittedText(cr, "Photo", Edges(414, 279, 458, 293), Look(11, true, SAlign::Right));
   DrawFittedText(cr, "Story", Edges(414, 296, 458, 310), Look(11, true, SAlign::Right));
   // The strip of thumbnails.
-  for (int i = 0; i < 5; ++i) Rect(cr, 245 + 63 * i, 321, 60, 49, ParseColour("#3A4A5C", kInk));
+  for (int i = 0; i < 5; ++i) Rect(cr, 245 + 63 * i, 321, 60, 49, kDesk);
   Trash(cr, Edges(245, 376, 275, 408));
   SButtonLook look;
-  look.colour = ParseColour("#3A5F8F", kInk);
+  look.colour = kButton;
   DrawButtonFace(cr, Edges(326, 377, 430, 403), "No more photos", look);
   DrawButtonFace(cr, Edges(484, 392, 567, 410), "OK", look);
-}
-
-void DrawFrame(cairo_t* cr, const SPictureSpec& pic) {
-  // The outer two pixels in the frame colour, a yellow hairline inside them.
-  SetColour(cr, SpecColour(pic, "colour", kRed));
-  cairo_set_line_width(cr, 2);
-  cairo_rectangle(cr, 1, 1, pic.width - 2, pic.height - 2);
-  cairo_stroke(cr);
-  SetColour(cr, SColour{0.957, 0.769, 0.188, 1});
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, 2.5, 2.5, pic.width - 5, pic.height - 5);
-  cairo_stroke(cr);
 }
 
 }  // namespace
 
 RV_PICTURE_KIND("newsroom-disposal", DrawDisposal, "the photo disposal box over the screen, on the key");
-RV_PICTURE_KIND("newsroom-frame", DrawFrame, "colour= : a two-pixel frame on the key");

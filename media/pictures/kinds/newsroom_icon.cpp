@@ -11,19 +11,20 @@
 #include <string>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
 
 const SColour kInk{0.118, 0.118, 0.141, 1};
-const SColour kPaper{0.949, 0.922, 0.867, 1};
-const SColour kPaperShade{0.851, 0.812, 0.741, 1};
+const SColour kCream{0.949, 0.922, 0.867, 1};
+const SColour kCreamShade{0.851, 0.812, 0.741, 1};
 const SColour kRed{0.784, 0.063, 0.180, 1};
 const SColour kYellow{0.957, 0.769, 0.188, 1};
-const SColour kBlue{0.227, 0.290, 0.361, 1};
-const SColour kGreen{0.20, 0.55, 0.28, 1};
-const SColour kWhite{1, 1, 1, 1};
-const SColour kSkin{0.93, 0.76, 0.62, 1};
+const SColour kDesk{0.227, 0.290, 0.361, 1};
+using house_palette::kGreen;
+using house_palette::kSkin;
+using house_palette::kWhite;
 
 void Stroke(cairo_t* cr, double width, const SColour& c) {
   SetColour(cr, c);
@@ -64,9 +65,9 @@ void Person(cairo_t* cr, double x, double y, double s, const SColour& coat) {
 
 void Camera(cairo_t* cr, double x, double y, double s) {
   RoundedRect(cr, SBox{x, y + 8 * s, 60 * s, 38 * s}, 6 * s);
-  SetColour(cr, kBlue);
+  SetColour(cr, kDesk);
   cairo_fill(cr);
-  Rect(cr, x + 18 * s, y, 22 * s, 10 * s, kBlue);
+  Rect(cr, x + 18 * s, y, 22 * s, 10 * s, kDesk);
   Ellipse(cr, x + 30 * s, y + 27 * s, 13 * s, 13 * s, kInk);
   Ellipse(cr, x + 30 * s, y + 27 * s, 7 * s, 7 * s, SColour{0.6, 0.8, 0.95, 1});
   Rect(cr, x + 47 * s, y + 13 * s, 8 * s, 5 * s, kYellow);
@@ -78,7 +79,7 @@ void Pencil(cairo_t* cr, double x, double y, double s) {
   cairo_rotate(cr, -M_PI / 4);
   Rect(cr, -30 * s, -6 * s, 46 * s, 12 * s, kYellow);
   Rect(cr, -38 * s, -6 * s, 8 * s, 12 * s, kRed);
-  Poly(cr, {16 * s, -6 * s, 30 * s, 0, 16 * s, 6 * s}, kPaperShade);
+  Poly(cr, {16 * s, -6 * s, 30 * s, 0, 16 * s, 6 * s}, kCreamShade);
   Poly(cr, {25 * s, -2 * s, 30 * s, 0, 25 * s, 2 * s}, kInk);
   cairo_rectangle(cr, -38 * s, -6 * s, 54 * s, 12 * s);
   Stroke(cr, 2 * s, kInk);
@@ -192,8 +193,8 @@ void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
     Rect(cr, 12, 52, 76, 4, kInk);
     Rect(cr, 45, 48, 10, 12, kYellow);
   } else if (icon == "chair") {
-    Rect(cr, 28, 12, 44, 40, kBlue);
-    Rect(cr, 22, 52, 56, 10, kBlue.Darker(0.2));
+    Rect(cr, 28, 12, 44, 40, kDesk);
+    Rect(cr, 22, 52, 56, 10, kDesk.Darker(0.2));
     Line(cr, 50, 62, 50, 80, 6, kInk);
     Line(cr, 30, 88, 70, 88, 6, kInk);
     Line(cr, 50, 80, 30, 88, 5, kInk);
@@ -202,9 +203,9 @@ void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
     Penguin(cr, true);
   } else if (icon == "paper") {
     Poly(cr, {20, 30, 40, 16, 62, 26, 84, 18, 80, 44, 88, 66, 66, 84, 42, 78, 18, 86, 24, 58}, kWhite);
-    Line(cr, 30, 40, 60, 52, 2, kPaperShade.Darker(0.2));
-    Line(cr, 44, 30, 54, 70, 2, kPaperShade.Darker(0.2));
-    Line(cr, 26, 64, 74, 60, 2, kPaperShade.Darker(0.2));
+    Line(cr, 30, 40, 60, 52, 2, kCreamShade.Darker(0.2));
+    Line(cr, 44, 30, 54, 70, 2, kCreamShade.Darker(0.2));
+    Line(cr, 26, 64, 74, 60, 2, kCreamShade.Darker(0.2));
   } else if (icon == "envelope") {
     Rect(cr, 12, 26, 76, 50, kWhite);
     Outline(cr, 12, 26, 76, 50, 4, kInk);
@@ -253,7 +254,7 @@ void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
     cairo_fill(cr);
     Ellipse(cr, 50, 64, 12, 12, kWhite);
   } else if (icon == "politician") {
-    Person(cr, 50, 32, 1.4, kBlue);
+    Person(cr, 50, 32, 1.4, kDesk);
     Poly(cr, {46, 52, 54, 52, 56, 80, 50, 86, 44, 80}, kRed);
     Rect(cr, 16, 80, 68, 16, SColour{0.45, 0.28, 0.15, 1});
   } else if (icon == "shovel") {
@@ -262,10 +263,10 @@ void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
     Poly(cr, {52, 58, 70, 52, 76, 76, 60, 82}, SColour{0.55, 0.57, 0.6, 1});
   } else if (icon == "sleeping") {
     Penguin(cr, false);
-    STextLook look{"Liberation Sans", true, false, 20, 6, kBlue};
+    STextLook look{"Liberation Sans", true, false, 20, 6, kDesk};
     DrawFittedText(cr, "Z z", SBox{62, 30, 38, 24}, look);
   } else if (icon == "whisper") {
-    Person(cr, 30, 40, 0.9, kBlue);
+    Person(cr, 30, 40, 0.9, kDesk);
     Person(cr, 72, 40, 0.9, kRed);
     RoundedRect(cr, SBox{34, 4, 40, 24}, 10);
     SetColour(cr, kWhite);
@@ -289,7 +290,7 @@ void DrawIcon(cairo_t* cr, const SPictureSpec& pic) {
     SetColour(cr, SColour{0, 0, 0, 0.35});
     cairo_fill(cr);
     RoundedRect(cr, SBox{1, 1, w - 6, h - 6}, 4);
-    SetColour(cr, kPaper);
+    SetColour(cr, kCream);
     cairo_fill_preserve(cr);
     Stroke(cr, 2, kInk);
     Grain(cr, pic.width, pic.height, pic.name, 0.03);

@@ -5,28 +5,29 @@
 #include <cmath>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
-const SColour kInk = ParseColour("#0B0F15", {});
+using namespace house_palette;
 
 // A figure in hat and coat, feet at (x, ground), height h, stride phase p (radians).
 void Figure(cairo_t* cr, double x, double ground, double h, double p, bool carrying) {
   const double legSwing = std::sin(p) * h * 0.12;
-  Line(cr, x, ground - h * 0.45, x - legSwing, ground, h * 0.09, kInk);
-  Line(cr, x, ground - h * 0.45, x + legSwing, ground, h * 0.09, kInk);
+  Line(cr, x, ground - h * 0.45, x - legSwing, ground, h * 0.09, kNight);
+  Line(cr, x, ground - h * 0.45, x + legSwing, ground, h * 0.09, kNight);
   Poly(cr, {x - h * 0.16, ground - h * 0.4, x + h * 0.16, ground - h * 0.4, x + h * 0.11, ground - h * 0.82, x - h * 0.11,
             ground - h * 0.82},
-       kInk);
-  Ellipse(cr, x, ground - h * 0.89, h * 0.08, h * 0.09, kInk);
-  Rect(cr, x - h * 0.14, ground - h * 0.97, h * 0.28, h * 0.03, kInk);
-  Rect(cr, x - h * 0.08, ground - h * 1.05, h * 0.16, h * 0.09, kInk);
-  if (carrying) Rect(cr, x + h * 0.14, ground - h * 0.55, h * 0.12, h * 0.16, ParseColour("#8E0B20", {}));
+       kNight);
+  Ellipse(cr, x, ground - h * 0.89, h * 0.08, h * 0.09, kNight);
+  Rect(cr, x - h * 0.14, ground - h * 0.97, h * 0.28, h * 0.03, kNight);
+  Rect(cr, x - h * 0.08, ground - h * 1.05, h * 0.16, h * 0.09, kNight);
+  if (carrying) Rect(cr, x + h * 0.14, ground - h * 0.55, h * 0.12, h * 0.16, kRedDark);
 }
 
 void Espionage(cairo_t* cr, double w, double h, double t) {
   FillVertical(cr, SBox{0, 0, w, h}, ParseColour("#14213A", {}), ParseColour("#2E3E5C", {}));
-  Ellipse(cr, w * 0.18, h * 0.13, 14, 14, ParseColour("#F2EBDD", {}));
+  Ellipse(cr, w * 0.18, h * 0.13, 14, 14, kCream);
   const double ground = h * 0.86;
   // The rival paper's building, one window lit.
   Rect(cr, w * 0.55, h * 0.18, w * 0.42, ground - h * 0.18, ParseColour("#222A38", {}));
@@ -34,9 +35,9 @@ void Espionage(cairo_t* cr, double w, double h, double t) {
     for (int col = 0; col < 3; ++col) {
       const bool lit = row == 2 && col == 0;
       Rect(cr, w * (0.6 + col * 0.12), h * (0.25 + row * 0.13), w * 0.08, h * 0.08,
-           lit ? ParseColour("#F4C430", {}) : ParseColour("#3A4A5C", {}));
+           lit ? kYellow : kDesk);
     }
-  Rect(cr, 0, ground, w, h - ground, ParseColour("#1E1E24", {}));
+  Rect(cr, 0, ground, w, h - ground, kInk);
   // The spy walks up (t < 0.55), photographs (flash around 0.65 to 0.8), then slips away.
   double x;
   if (t < 0.55) x = w * (0.08 + 0.42 * t / 0.55);
@@ -44,7 +45,7 @@ void Espionage(cairo_t* cr, double w, double h, double t) {
   else x = w * (0.5 - 0.6 * (t - 0.8) / 0.2);
   Figure(cr, x, ground, h * 0.42, t * 40, false);
   if (t >= 0.55 && t < 0.8) {
-    Rect(cr, x + h * 0.05, ground - h * 0.36, h * 0.07, h * 0.05, kInk);  // the camera raised
+    Rect(cr, x + h * 0.05, ground - h * 0.36, h * 0.07, h * 0.05, kNight);  // the camera raised
     if (t > 0.64 && t < 0.74) {
       cairo_save(cr);
       cairo_pattern_t* flash = cairo_pattern_create_radial(x + h * 0.09, ground - h * 0.34, 2, x + h * 0.09, ground - h * 0.34, w * 0.5);
@@ -64,14 +65,14 @@ void Sabotage(cairo_t* cr, double w, double h, double t) {
   // The rival's press hall with its sign.
   Rect(cr, w * 0.45, h * 0.35, w * 0.5, ground - h * 0.35, ParseColour("#3A3036", {}));
   Poly(cr, {w * 0.43, h * 0.36, w * 0.7, h * 0.22, w * 0.97, h * 0.36}, ParseColour("#2A2226", {}));
-  Rect(cr, w * 0.52, h * 0.42, w * 0.36, h * 0.08, ParseColour("#C8102E", {}));
+  Rect(cr, w * 0.52, h * 0.42, w * 0.36, h * 0.08, kRed);
   STextLook look;
   look.bold = true;
   look.size = 14;
-  look.colour = ParseColour("#F2EBDD", {});
+  look.colour = kCream;
   look.wrap = false;
   DrawFittedText(cr, "PRESS", SBox{w * 0.52, h * 0.42, w * 0.36, h * 0.08}, look);
-  Rect(cr, 0, ground, w, h - ground, ParseColour("#1E1E24", {}));
+  Rect(cr, 0, ground, w, h - ground, kInk);
   // The prowler runs up with a can (t < 0.45), then flees while the fire grows.
   const double x = t < 0.45 ? w * (0.06 + 0.34 * t / 0.45) : w * (0.4 - 0.5 * (t - 0.45) / 0.55);
   Figure(cr, x, ground, h * 0.4, t * 45, t < 0.45);
@@ -82,7 +83,7 @@ void Sabotage(cairo_t* cr, double w, double h, double t) {
       const double fx = w * (0.5 + 0.42 * random.Unit());
       const double size = (10 + 28 * random.Unit()) * grow;
       const double flicker = 0.7 + 0.3 * std::sin(t * 60 + i);
-      Ellipse(cr, fx, ground - size * 0.6, size * 0.45, size * flicker, ParseColour(i % 3 ? "#F4C430" : "#C8102E", {}));
+      Ellipse(cr, fx, ground - size * 0.6, size * 0.45, size * flicker, i % 3 ? kYellow : kRed);
       Ellipse(cr, fx, ground - size * 1.4 - 40 * grow, size * 0.6, size * 0.4, SColour{0.2, 0.2, 0.22, 0.5 * grow});
     }
   }
@@ -92,21 +93,8 @@ void DrawPrScene(cairo_t* cr, const SPictureSpec& pic) {
   const double t = std::clamp(pic.GetNumber("t", 0), 0.0, 1.0);
   if (pic.Get("scene") == "sabotage") Sabotage(cr, pic.width, pic.height, t);
   else Espionage(cr, pic.width, pic.height, t);
-  Frame(cr, pic.width, pic.height, ParseColour("#1E1E24", {}));
+  Frame(cr, pic.width, pic.height, kInk);
 }
 }  // namespace
 
 RV_PICTURE_KIND("pr-scene", DrawPrScene, "scene=espionage|sabotage t=0..1: a public relations act");
-
-namespace {
-// A selection frame: a thick rounded rim on a keyed (see-through) ground.
-void DrawPrSelector(cairo_t* cr, const SPictureSpec& pic) {
-  const double width = pic.GetNumber("width", 4);
-  RoundedRect(cr, SBox{width / 2, width / 2, pic.width - width, pic.height - width}, 5);
-  SetColour(cr, SpecColour(pic, "colour", ParseColour("#F4C430", {})));
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-}  // namespace
-
-RV_PICTURE_KIND("pr-selector", DrawPrSelector, "colour= width=: a selection frame, see-through inside (use key=)");

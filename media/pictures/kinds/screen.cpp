@@ -9,23 +9,21 @@
 #include <string>
 
 #include "media/pictures/generator/button_face.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/hud_bar.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
-struct STheme {
-  SColour top, bottom, panel, ink, band;
-  bool grain;
-};
+using house_palette::STheme;
 
 STheme Theme(const SPictureSpec& pic) {
   const std::string name = pic.Get("theme", "office");
   STheme t;
-  if (name == "paper") t = {ParseColour("#F3EBD9", {}), ParseColour("#E2D6BC", {}), ParseColour("#FBF7EE", {}), ParseColour("#1E1E24", {}), ParseColour("#7A1F1F", {}), true};
-  else if (name == "wood") t = {ParseColour("#8A5A34", {}), ParseColour("#5C3A20", {}), ParseColour("#EFE4CC", {}), ParseColour("#1E1E24", {}), ParseColour("#3B2414", {}), true};
-  else if (name == "dark") t = {ParseColour("#26303F", {}), ParseColour("#121821", {}), ParseColour("#344256", {}), ParseColour("#F2F2F2", {}), ParseColour("#0B0F15", {}), false};
-  else if (name == "dialog") t = {ParseColour("#F6F0E0", {}), ParseColour("#E4D9BF", {}), ParseColour("#FFFFFF", {}), ParseColour("#1E1E24", {}), ParseColour("#2E4A6E", {}), false};
-  else t = {ParseColour("#5D7893", {}), ParseColour("#33475C", {}), ParseColour("#EDE6D6", {}), ParseColour("#1E1E24", {}), ParseColour("#1C2A3A", {}), true};
+  if (name == "paper") t = house_palette::kPaperTheme;
+  else if (name == "wood") t = house_palette::kWoodTheme;
+  else if (name == "dark") t = house_palette::kDarkTheme;
+  else if (name == "dialog") t = house_palette::kDialogTheme;
+  else t = house_palette::kOfficeTheme;
   if (pic.Has("colour")) {
     const SColour base = SpecColour(pic, "colour", t.top);
     t.top = base.Lighter(0.1);
@@ -72,7 +70,7 @@ void DrawScreen(cairo_t* cr, const SPictureSpec& pic) {
     STextLook look;
     look.family = "Liberation Serif";
     look.bold = true;
-    look.colour = SColour{1, 1, 1, 1};
+    look.colour = house_palette::kWhite;
     look.size = std::max(11.0, band * 0.7);  // a small box's title stays readable
     look.shadow = true;
     look.wrap = false;

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
+using namespace house_palette;
 void RatingCard(cairo_t* cr, const SPictureSpec& pic) {
   const double w = pic.width, h = pic.height;
   SetColour(cr, SColour{0, 0, 0, 1});
@@ -90,7 +92,7 @@ void PublisherLogo(cairo_t* cr, const SPictureSpec& pic) {
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, -h * 0.07, -h * 0.15, -h * 0.05, -h * 0.34, 0, -h * 0.46);
   cairo_curve_to(cr, h * 0.06, -h * 0.32, h * 0.05, -h * 0.14, 0, 0);
-  SetColour(cr, ParseColour("#F4ECD8", {}));
+  SetColour(cr, kNewsprint);
   cairo_fill_preserve(cr);
   SetColour(cr, ParseColour("#C9B98F", {}));
   cairo_set_line_width(cr, 1.5);
@@ -110,7 +112,7 @@ void PublisherLogo(cairo_t* cr, const SPictureSpec& pic) {
   STextLook look;
   look.family = "Liberation Serif";
   look.bold = true;
-  look.colour = ParseColour("#F4ECD8", {});
+  look.colour = kNewsprint;
   look.size = h * 0.13;
   look.wrap = false;
   look.shadow = true;

@@ -249,7 +249,7 @@ TEST_F(ArchiveTest, SaveAsHtmlWritesThePageShowsTheNoticeAndTeachesItsLesson) {
   auto* screen = static_cast<SArchiveScreen*>(Show(SDestination::Archive));
   Frame();
   ClickRect(ArchiveLayout::SaveHtml(0));
-  ASSERT_TRUE(screen->htmlNoticeOpen);
+  ASSERT_TRUE(screen->HtmlNoticeOpen());
   EXPECT_EQ(gModalCapture, 1);
   EXPECT_TRUE(screen->lastExportWritten);
   bool written = false;
@@ -262,7 +262,7 @@ TEST_F(ArchiveTest, SaveAsHtmlWritesThePageShowsTheNoticeAndTeachesItsLesson) {
   const size_t sounds = shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size();
   ClickRect(ArchiveLayout::kNoticeOkRect);
   EXPECT_EQ(shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size(), sounds) << "the OK is silent";
-  EXPECT_FALSE(screen->htmlNoticeOpen);
+  EXPECT_FALSE(screen->HtmlNoticeOpen());
   EXPECT_EQ(gModalCapture, 0);
   EXPECT_EQ(FindTutorial()->actionDone[22], 1);
 
@@ -308,7 +308,7 @@ TEST_F(ArchiveTest, APageThatCannotBeWrittenIsReportedOnTheNotice) {
   }
   auto* screen = static_cast<SArchiveScreen*>(Show(SDestination::Archive));
   ClickRect(ArchiveLayout::SaveHtml(0));
-  ASSERT_TRUE(screen->htmlNoticeOpen);
+  ASSERT_TRUE(screen->HtmlNoticeOpen());
   EXPECT_FALSE(screen->lastExportWritten);
 }
 

@@ -221,13 +221,13 @@ TEST_F(LeadsTurnResultsTest, DiscardAsksWhileTheSwitchSaysSo) {
   SLeadsTurnResultsScreen* screen = ShowResults();
   Frame();
   ClickRect(SLayout::kDiscardRect);
-  EXPECT_EQ(screen->confirmationOpen, 1);
+  EXPECT_TRUE(screen->ConfirmationOpen());
   EXPECT_EQ(lead->photos.size(), 5u);
   // The box's No closes it; the rest of the screen ignores clicks meanwhile.
   ClickRect(SLayout::kStripRects[2]);
   EXPECT_EQ(screen->selectedPhotoIndex, 0);
   ClickRect(screen->box.noRect);
-  EXPECT_EQ(screen->confirmationOpen, 0);
+  EXPECT_FALSE(screen->ConfirmationOpen());
   EXPECT_EQ(lead->photos.size(), 5u);
   // Don't ask again: the switch flips and the options file is written at once.
   ClickRect(SLayout::kDiscardRect);
@@ -238,7 +238,7 @@ TEST_F(LeadsTurnResultsTest, DiscardAsksWhileTheSwitchSaysSo) {
   EXPECT_EQ(GetOptions()->switches[kSwitchDiscardPhoto], 0);
   EXPECT_TRUE(std::filesystem::exists(optionsFile));
   ClickRect(screen->box.yesRect);
-  EXPECT_EQ(screen->confirmationOpen, 0);
+  EXPECT_FALSE(screen->ConfirmationOpen());
   EXPECT_EQ(lead->photos.size(), 4u);
   EXPECT_EQ(gModalCapture, 0);
 }

@@ -233,12 +233,12 @@ TEST_F(PaperAssemblyTest, PublishAtOnceOrThroughItsBox) {
   auto* screen = ShowAssembly();
   ClickRect(L::PlaceButton(0));
   ClickRect(L::kPublish);
-  ASSERT_EQ(screen->publishBoxOpen, 1);
+  ASSERT_TRUE(screen->PublishBoxOpen());
   EXPECT_EQ(gModalCapture, 1);
   ClickRect(L::PlaceButton(1));
   EXPECT_FALSE(LeadAt(1)->placed) << "the list ignores clicks under the box";
   ClickRect(L::kBoxNo);
-  EXPECT_EQ(screen->publishBoxOpen, 0);
+  EXPECT_FALSE(screen->PublishBoxOpen());
   EXPECT_EQ(gModalCapture, 0);
   EXPECT_TRUE(game->publishingDue);
   EXPECT_EQ(game->player->money, money);
@@ -271,7 +271,7 @@ TEST_F(PaperAssemblyTest, ThePublishBoxOpenedAgainHoldsNoMorePictures) {
   const long held = BitmapReferences();
   for (int i = 0; i < 5; ++i) {
     ClickRect(L::kPublish);
-    ASSERT_EQ(screen->publishBoxOpen, 1);
+    ASSERT_TRUE(screen->PublishBoxOpen());
     ClickRect(L::kBoxNo);
   }
   EXPECT_EQ(BitmapReferences(), held) << "the box's tick is moved, never made twice";

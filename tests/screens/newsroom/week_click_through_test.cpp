@@ -66,7 +66,7 @@ TEST_F(WeekOnScreens, FromTheDaysThroughThePaperToTheNextWeekWithTheAutosaveLoad
     ClickRect(SPaperAssemblyScreen::Layout::kPriceUp);
     EXPECT_NEAR(game->player->price, price + 0.1f, 1e-4);
     ClickRect(SPaperAssemblyScreen::Layout::kPublish);
-    ASSERT_EQ(assembly->publishBoxOpen, 1);
+    ASSERT_TRUE(assembly->PublishBoxOpen());
     ClickRect(SPaperAssemblyScreen::Layout::kBoxYes);
     Frame();
     ASSERT_NE(HeadAs<SNewsstandScreen>(), nullptr);
