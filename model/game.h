@@ -129,9 +129,10 @@ class SGame : public SSerializable {
   void StartPublishingStep();
 
  private:
-  std::unordered_set<const SIssue*> archiveIndex_;
+  // Serials, not addresses: an issue deleted and another made in its place never pass for each other.
+  std::unordered_set<uint64_t> archiveIndex_;
   size_t archiveIndexed_ = 0;
-  const SIssue* archiveLast_ = nullptr;  // the entry the index ended with
+  uint64_t archiveLast_ = 0;  // the serial of the entry the index ended with
 };
 
 // The current game, built as the default game on first use.

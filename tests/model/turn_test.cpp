@@ -279,3 +279,33 @@ TEST_F(Turn, FalseStoryIsSuedAndCostsPerceptionThenGoesToCourt) {
 }
 
 }  // namespace
+
+namespace {
+// The archive's answer follows what it holds, however it got there: appended one by one, emptied and
+// filled again (a new issue may take the memory of a deleted one), or shortened.
+TEST_F(Turn, TheArchiveKnowsTheIssuesItHolds) {
+  for (SIssue* issue : game->archive) delete issue;
+  game->archive.clear();
+  auto* first = new SIssue(0, 2, 1.0f);
+  auto* second = new SIssue(0, 2, 1.0f);
+  game->archive = {first};
+  EXPECT_TRUE(game->IsArchived(first));
+  EXPECT_FALSE(game->IsArchived(second));
+  game->archive.push_back(second);
+  EXPECT_TRUE(game->IsArchived(second));
+  EXPECT_FALSE(game->IsArchived(nullptr));
+
+  delete first;
+  delete second;
+  game->archive.clear();
+  auto* again = new SIssue(0, 2, 1.0f);
+  auto* other = new SIssue(0, 2, 1.0f);
+  game->archive = {other, again};
+  EXPECT_TRUE(game->IsArchived(again));
+  EXPECT_TRUE(game->IsArchived(other));
+  game->archive.pop_back();
+  EXPECT_FALSE(game->IsArchived(again));
+  EXPECT_TRUE(game->IsArchived(other));
+  delete again;
+}
+}  // namespace
