@@ -146,6 +146,8 @@ void PresentFrame() {
     gRecord.drawn = 0;
     gRecord.exact = true;
     gRecord.drawing = true;  // the flip's own exchange of the buffers is no foreign change
+  } else {
+    gRecord.shownValid = false;  // a frame drawn as it came: nothing is known of the picture it shows
   }
   SFlipResult result;
   do {

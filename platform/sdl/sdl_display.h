@@ -23,7 +23,8 @@ class SSdlDisplay : public SMemoryDisplay {
   void Close() override;
   // Whether frames are presented through SDL's software path (no graphics card, or only a software GL).
   bool PresentsInSoftware() const { return software_; }
-  bool SkipsUnchangedFrames() const override { return true; }
+  // Not while the texture holds no picture (none shown yet, or the renderer lost it).
+  bool SkipsUnchangedFrames() const override { return texture_ && !held_.empty(); }
   void ShowUnchanged() override;
 
  protected:
