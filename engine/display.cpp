@@ -8,6 +8,7 @@
 #include "engine/bitmap_manager.h"
 #include "engine/draw_record.h"
 #include "engine/input.h"
+#include "engine/spill_record.h"
 #include "engine/text.h"
 #include "platform/core/display_device.h"
 #include "platform/core/input_device.h"
@@ -118,6 +119,7 @@ void ReleaseBackBufferDC() {
 
 void PresentFrame() {
   ReleaseBackBufferDC();
+  NoteFrameShown();
   SDisplayDevice* device = Device();
   if (!device || !gPrimarySurface) return;
   if (gRecord.on) {
@@ -174,6 +176,7 @@ bool RestoreSurfaces() {
 void ClearScreen(int backOnly) {
   ReleaseBackBufferDC();
   if (!backOnly && gPrimarySurface) gPrimarySurface->Fill(0);
+  NoteFrameShown();
   if (!gBackBuffer) return;
   if (RecordingDraws()) {
     SDrawCommand fill;
@@ -195,6 +198,7 @@ void ReleaseSurface(SSurface* surface) { delete surface; }
 void BlitToBackBuffer(int x, int y, SSurface* surface, const SRect& sourceRect, bool keyed) {
   ReleaseBackBufferDC();
   if (!surface || !gBackBuffer) return;
+  NoteAreaCovered(SRect{x, y, x + sourceRect.Width(), y + sourceRect.Height()});
   if (RecordingDraws()) {
     SDrawCommand blit;
     blit.kind = SDrawCommand::SKind::Blit;

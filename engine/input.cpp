@@ -24,6 +24,9 @@ uint8_t gClickPressed[4] = {};
 uint8_t gClickReleased[4] = {};
 SRect gClickPressRects[4] = {};
 uint8_t gClickPressedAnywhere[4] = {};
+uint8_t gPressNoted[4] = {};
+float gPressX[4] = {};
+float gPressY[4] = {};
 
 namespace {
 
@@ -40,6 +43,17 @@ bool CursorIn(const SRect& r) {
 
 bool ValidButton(int button) { return button >= 0 && button < 4; }
 
+// Notes where a press of button began: at the first poll or test that sees it down. Forgotten when it is up.
+void NotePress(int button) {
+  if (!ButtonDown(button)) {
+    gPressNoted[button] = 0;
+  } else if (!gPressNoted[button]) {
+    gPressNoted[button] = 1;
+    gPressX[button] = gMouseX;
+    gPressY[button] = gMouseY;
+  }
+}
+
 // Keypad digits in the order they are tested: 0 to 9.
 constexpr uint8_t kKeypadDigits[10] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
 
@@ -54,6 +68,11 @@ void ClearClickState() {
   std::memset(gClickPressed, 0, sizeof gClickPressed);
   std::memset(gClickReleased, 0, sizeof gClickReleased);
   std::memset(gClickPressedAnywhere, 0, sizeof gClickPressedAnywhere);
+  // A button held through the clearing began its press nowhere: it takes no rectangle until it is let go.
+  for (int button = 0; button < 4; ++button) {
+    gPressNoted[button] = ButtonDown(button) ? 1 : 0;
+    gPressX[button] = gPressY[button] = -1.0f;
+  }
 }
 
 bool InitInput() {
@@ -129,6 +148,7 @@ void PollInput() {
   if (gMouseX > 800.0f) gMouseX = 800.0f;
   if (gMouseY < 0.0f) gMouseY = 0.0f;
   if (gMouseY > 600.0f) gMouseY = 600.0f;
+  for (int button = 0; button < 4; ++button) NotePress(button);
 
   std::memset(gClickReleased, 0, sizeof gClickReleased);
 }
@@ -181,8 +201,18 @@ bool IsButtonDownInRect(const SRect* rect, int button, bool ignoreCapture) {
   return ButtonDown(button) && IsMouseInRect(rect, ignoreCapture);
 }
 
+bool PressBeganInRect(int button, const SRect* rect) {
+  if (!ValidButton(button)) return false;
+  NotePress(button);
+  if (!gPressNoted[button]) return false;
+  if (!rect) return true;
+  return rect->left <= gPressX[button] && gPressX[button] <= rect->right && rect->top <= gPressY[button] &&
+         gPressY[button] <= rect->bottom;
+}
+
 bool WasRectClicked(int button, const SRect* rect, bool ignoreCapture, const char* sound) {
   if (!ValidButton(button)) return false;
+  NotePress(button);
   if (!gInputActive) return false;
   if (gModalCapture && !ignoreCapture) return false;
   const bool inRect = !rect || CursorIn(*rect);
@@ -204,7 +234,8 @@ bool WasRectClicked(int button, const SRect* rect, bool ignoreCapture, const cha
     PlaySoundEffect(sound);
     return true;
   }
-  if (ButtonDown(button) && inRect) {
+  // A press counts only where it began: one dragged onto the rectangle while held is no click of it.
+  if (ButtonDown(button) && inRect && PressBeganInRect(button, rect)) {
     gClickPressed[button] = 1;
     if (!rect) {
       gClickPressedAnywhere[button] = 1;

@@ -1,7 +1,7 @@
 // Keyboard and mouse as the screens see them: polled once per frame, tested while the screens draw.
 // The cursor is kept in 800 x 600 screen coordinates; rectangles include all four edges. A click is a press
-// and a release inside one rectangle, reported once; while a modal box is open (gModalCapture) every test
-// fails unless it is told to ignore the capture.
+// and a release inside one rectangle, reported once (a press dragged onto a rectangle is none of its);
+// while a modal box is open (gModalCapture) every test fails unless it is told to ignore the capture.
 #pragma once
 #include <cstdint>
 
@@ -73,6 +73,8 @@ void ClearReturnEdges();
 bool IsMouseInRect(const SRect* rect, bool ignoreCapture);
 bool IsButtonUpInRect(const SRect* rect, int button, bool ignoreCapture);
 bool IsButtonDownInRect(const SRect* rect, int button, bool ignoreCapture);
+// Whether button is down and its press began inside rect (edges included; anywhere for a null rect).
+bool PressBeganInRect(int button, const SRect* rect);
 // A completed click of button (press and release inside rect, or anywhere for a null rect); plays sound
 // (a file name, or null for none) when it reports one.
 bool WasRectClicked(int button, const SRect* rect, bool ignoreCapture, const char* sound);

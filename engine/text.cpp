@@ -373,6 +373,7 @@ void CheckFit(const std::string& text, const SRect& rect, uint32_t format, int f
     y += font->CellHeight();
   }
   if (ink.left > ink.right) return;  // nothing inked
+  NoteTextInk(text, rect, ink);
   if (ink.left < rect.left || ink.top < rect.top || ink.right > rect.right || ink.bottom > rect.bottom)
     NoteSpill(text, rect, ink, "past the edge");
 }

@@ -17,7 +17,7 @@ namespace {
 bool InTutorial() { return gGameMode == kModeTutorial; }
 }  // namespace
 
-SInGameMenuScreen::SInGameMenuScreen() { screenId = 28; }
+SInGameMenuScreen::SInGameMenuScreen() { screenId = kScreenInGameMenu; }
 
 void SInGameMenuScreen::Start() {
   SScreen::Start();
@@ -67,8 +67,10 @@ void SInGameMenuScreen::RunMenu() {
         break;
       case kQuit:
       case kExit:
-        box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm exit", 246, 196);
         boxState = b == kQuit ? kQuitBox : kExitBox;
+        // The menu is the only thing running: the question leaves the capture alone.
+        box.OpenQuestion(boxState, RV_BITMAP("db confirm exit"), kNoDontAsk, WithSound(kQuestionBox, kSfxSwitch),
+                         false);
         break;
       case kResume:
         GoTo(SDestination::Office);
@@ -78,29 +80,20 @@ void SInGameMenuScreen::RunMenu() {
 }
 
 void SInGameMenuScreen::RunBox() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  const SRect& yes = box.yesRect;
-  const SRect& no = box.noRect;
-  if (boxState == kQuitBox) {
-    if (WasRectClicked(0, &yes, false, kSfxSwitch)) {
-      leaving = 1;
-      // A tutorial game leaves its lesson behind as well, so the menus run in free play again.
-      LeaveTutorial();
-      DeleteGame();
-      GoTo(SDestination::MainMenu);
-    } else if (WasRectClicked(0, &no, false, kSfxSwitch)) {
-      boxState = kMenu;
-    }
-  } else {
-    if (WasRectClicked(0, &no, false, kSfxSwitch)) {
-      boxState = kMenu;
-    } else if (WasRectClicked(0, &yes, false, kSfxSwitch)) {
-      gQuitRequested = 1;
-      return;
-    }
+  box.Draw();
+  const SBoxAnswer answer = box.Answer();
+  if (answer == SBoxAnswer::No) {
+    box.Close();
+    boxState = kMenu;
+  } else if (answer == SBoxAnswer::Yes && boxState == kQuitBox) {
+    leaving = 1;
+    // A tutorial game leaves its lesson behind as well, so the menus run in free play again.
+    LeaveTutorial();
+    DeleteGame();
+    GoTo(SDestination::MainMenu);
+  } else if (answer == SBoxAnswer::Yes) {
+    gQuitRequested = 1;
   }
-  if (IsMouseInRect(&yes, false) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
-  if (IsMouseInRect(&no, false) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
 }
 
 void SInGameMenuScreen::DrawIssueDate() {

@@ -6,24 +6,18 @@
 #include "engine/sprite.h"
 
 SLoadGameScreen::SLoadGameScreen() {
-  screenId = 25;
+  screenId = kScreenLoad;
   ReadSlotLabels();
 }
 
 SInGameLoadScreen::SInGameLoadScreen() = default;
-
-SInGameLoadScreen::~SInGameLoadScreen() {
-  FreeSprite(okRoll_);
-  FreeSprite(cancelRoll_);
-}
 
 void SLoadGameScreen::Start() {
   SScreen::Start();
   sprites.Add(BackgroundName(), 0, 0);
   for (int r = 0; r < kSlotsPerPage; ++r)
     sprites.Add("game slot sel", Layout::HighlightX, Layout::HighlightY(r));
-  sprites.Add("back button roll", 445, 445);
-  sprites.Add("select button roll", 521, 445);
+  AddButtonRollovers(sprites, kSlotButtons);
 }
 
 void SLoadGameScreen::Run(double dt) {
@@ -37,7 +31,7 @@ void SLoadGameScreen::Run(double dt) {
       chosenPath = FormatSlotPath(SlotOfRow(page, r));
     }
   }
-  if (WasRectClicked(0, &Layout::kSelectRect, false, kSfxSwitch)) OnSelect();
+  if (ButtonClicked(kSlotButtons[1])) OnSelect();
   if (WasRectClicked(0, &Layout::kNextPageRect, false, kSfxTurnPage) && page < kSlotPages - 1) {
     ++page;
     ReadSlotLabels();
@@ -49,12 +43,12 @@ void SLoadGameScreen::Run(double dt) {
   if (!leaving && selectedRow >= 0) sprites.Draw(kFirstHighlight + selectedRow);
   SSlotList::DrawPageText(page, Layout::kPageTextRect);
   list.Draw();
-  if (!leaving && gInputActive && !gModalCapture) {
-    if (IsMouseInRect(&Layout::kBackRect, false)) sprites.Draw(kBackRoll);
-    if (IsMouseInRect(&Layout::kSelectRect, false)) sprites.Draw(kSelectRoll);
+  if (!leaving) {
+    DrawButtonRollover(kSlotButtons[0], sprites, kBackRoll);
+    DrawButtonRollover(kSlotButtons[1], sprites, kSelectRoll);
   }
   RunOverlay();
-  if (WasRectClicked(0, &Layout::kBackRect, false, kSfxSwitch)) GoBack();
+  if (ButtonClicked(kSlotButtons[0])) GoBack();
   if (leaving) End();
 }
 
@@ -63,6 +57,8 @@ void SLoadGameScreen::LoadSlot() {
   // A damaged or missing slot loads nothing, and the game that was running goes on.
   lastLoad = LoadSlotFile(chosenPath);
   if (lastLoad == SSlotResult::kDone) GoTo(SDestination::Office);
+  // A file that changed since the list was read says now what it is.
+  else ReadSlotLabels();
 }
 
 void SLoadGameScreen::GoBack() { GoTo(SDestination::MainMenu); }
@@ -72,40 +68,37 @@ void SLoadGameScreen::End() {
   SScreen::End();
 }
 
+namespace {
+// The in-game question: OK loads, Cancel goes back to the list.
+constexpr SBoxLayout LoadBox() {
+  SBoxLayout layout = kQuestionBox;
+  layout.yes = SLoadGameScreen::Layout::kBoxOkRect;
+  layout.no = SLoadGameScreen::Layout::kBoxCancelRect;
+  layout.yesRollX = 499;
+  layout.yesRollY = 378;
+  layout.noRollX = 426;
+  layout.noRollY = 378;
+  return layout;
+}
+constexpr SBoxLayout kLoadBox = LoadBox();
+}  // namespace
+
 void SInGameLoadScreen::OnSelect() {
-  gModalCapture = 1;
-  boxOpen = 1;
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm load", 246, 196);
-  box.yesRect = Layout::kBoxOkRect;
-  box.noRect = Layout::kBoxCancelRect;
-  okRoll_ = ReplaceSprite(okRoll_, "db ok 2 button roll", 499, 378);
-  cancelRoll_ = ReplaceSprite(cancelRoll_, "db PR cancel button roll", 426, 378);
+  box.OpenQuestion(0, RV_BITMAP("db confirm load"), kNoDontAsk, kLoadBox);
+  // This box's buttons read OK and Cancel.
+  box.yesRoll = ReplaceSprite(box.yesRoll, "db ok 2 button roll", kLoadBox.yesRollX, kLoadBox.yesRollY);
+  box.noRoll = ReplaceSprite(box.noRoll, "db PR cancel button roll", kLoadBox.noRollX, kLoadBox.noRollY);
 }
 
 void SInGameLoadScreen::RunOverlay() {
-  if (boxOpen) HandleConfirmLoadDialog();
+  if (box.IsOpen()) HandleConfirmLoadDialog();
 }
 
 void SInGameLoadScreen::HandleConfirmLoadDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    LoadSlot();
-    gModalCapture = 0;
-    boxOpen = 0;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    boxOpen = 0;
-  }
-  if (boxOpen && gInputActive) {
-    if (IsMouseInRect(&box.noRect, true) && cancelRoll_) cancelRoll_->Draw();
-    if (IsMouseInRect(&box.yesRect, true) && okRoll_) okRoll_->Draw();
-  }
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) LoadSlot();
+  if (answer != SBoxAnswer::None) box.Close();
 }
 
 void SInGameLoadScreen::GoBack() { GoTo(SDestination::InGameMenu); }
-
-void SInGameLoadScreen::End() {
-  FreeSprite(okRoll_);
-  FreeSprite(cancelRoll_);
-  SLoadGameScreen::End();
-}

@@ -47,19 +47,14 @@ class SLoadGameScreen : public SScreen {
 class SInGameLoadScreen : public SLoadGameScreen {
  public:
   SInGameLoadScreen();
-  ~SInGameLoadScreen() override;
-  void End() override;
   void HandleConfirmLoadDialog();
 
-  uint8_t boxOpen = 0;
+  // The load question is up.
+  bool BoxOpen() const { return box.IsOpen(); }
 
  protected:
   void OnSelect() override;
   void GoBack() override;
   const char* BackgroundName() const override { return "Load Game Menu - in game"; }
   void RunOverlay() override;
-
- private:
-  SSprite* okRoll_ = nullptr;
-  SSprite* cancelRoll_ = nullptr;
 };

@@ -52,10 +52,7 @@ void SMainMenuScreen::Start() {
   ClearScreen(0);
   SScreen::Start();
   sprites.Add("Main Menu", 0, 0);
-  FreeSprite(box.boxSprite);
   state_ = kStateButtons;
-  sprites.Add("db yes button roll", 391, 267);
-  sprites.Add("db no button roll", 464, 267);
   // Also undoes the brightness the splash fades left behind.
   GetOptions()->Apply();
   gShowCursor = 1;
@@ -73,17 +70,15 @@ void SMainMenuScreen::Run(double dt) {
     return;
   }
   sprites.Draw(kBackground);
-  if (state_ != kStateButtons && box.boxSprite) box.boxSprite->Draw();
-
   if (state_ == kStateExitBox) {
-    if (IsMouseInRect(&box.yesRect, false)) sprites.Draw(kYesRoll);
-    if (IsMouseInRect(&box.noRect, false)) sprites.Draw(kNoRoll);
-    if (WasRectClicked(0, &box.noRect, false, kSfxSwitch)) {
+    box.Draw();
+    const SBoxAnswer answer = box.Answer();
+    if (answer == SBoxAnswer::No) {
+      box.Close();
       state_ = kStateButtons;
-    } else if (WasRectClicked(0, &box.yesRect, false, kSfxSwitch)) {
+    } else if (answer == SBoxAnswer::Yes) {
       // The program shuts down at the next frame; the menu stays as it is until then.
       gQuitRequested = 1;
-      return;
     }
     return;
   }
@@ -97,7 +92,8 @@ void SMainMenuScreen::RunButtons() {
   for (int i = 0; i < kButtonCount; ++i) {
     if (!WasRectClicked(0, &Layout::kButtons[i], false, kSfxSwitch)) continue;
     if (i == kExit) {
-      box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm exit", Layout::kBoxX, Layout::kBoxY);
+      // The menu is the only thing running: the question leaves the capture alone.
+      box.OpenQuestion(0, RV_BITMAP("db confirm exit"), kNoDontAsk, WithSound(kQuestionBox, kSfxSwitch), false);
       state_ = kStateExitBox;
     } else {
       // The game selection opens on its first tab; a screen not built yet leaves the player here.

@@ -46,6 +46,6 @@ class SMainMenuScreen : public SScreen {
   int state_ = kStateButtons;
   int hovered_ = -1;
   SFrameAnimation* animation_ = nullptr;
-  // The slots of the sprite set, in the order they are added in Start.
-  enum SPicture : size_t { kBackground, kYesRoll, kNoRoll };
+  // The sprite set holds the menu picture; the exit question is the kit's box.
+  enum SPicture : size_t { kBackground };
 };

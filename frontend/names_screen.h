@@ -13,7 +13,7 @@ extern uint8_t gCompanyNamePromptShown;
 
 class SNamesScreen : public SScreen {
  public:
-  static constexpr int kScreenId = 26;
+  static constexpr int kScreenId = kScreenNames;
   static constexpr int kNameLength = 36;
 
   struct Layout {

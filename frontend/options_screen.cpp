@@ -7,6 +7,14 @@
 #include "engine/sound_names.h"
 #include "engine/sprite.h"
 
+namespace {
+// Cancel and OK, in the order of their rollovers in the sprite set.
+constexpr SButton kButtons[2] = {
+    {SInGameOptionsScreen::Layout::kCancelRect, "op cancel button roll", 434, 480, kSfxSwitch},
+    {SInGameOptionsScreen::Layout::kOkRect, "op ok button roll", 510, 480, kSfxSwitch},
+};
+}  // namespace
+
 SInGameOptionsScreen::SInGameOptionsScreen() {
   SOptions* options = GetOptions();
   for (int i = 0; i < kSwitchCount; ++i) {
@@ -16,7 +24,7 @@ SInGameOptionsScreen::SInGameOptionsScreen() {
 }
 
 SOptionsScreen::SOptionsScreen() {
-  screenId = 28;
+  screenId = kScreenOptions;
   dragRight = 540;
 }
 
@@ -35,8 +43,7 @@ void SInGameOptionsScreen::Start() {
   sprites.Add(BackgroundName(), 0, 0);
   for (int k = 0; k < 3; ++k) sprites.Add("SliderButton", 0, 0);
   for (int i = 0; i < kSwitchCount; ++i) sprites.Add("Check", Layout::CheckX(i), Layout::CheckY(i));
-  sprites.Add("op cancel button roll", 434, 480);
-  sprites.Add("op ok button roll", 510, 480);
+  AddButtonRollovers(sprites, kButtons);
   DragSlider();
 }
 
@@ -90,18 +97,16 @@ void SInGameOptionsScreen::Run(double dt) {
       options->workingSwitches[i] = shownSwitches[i];
     }
   }
-  if (WasRectClicked(0, &Layout::kCancelRect, false, kSfxSwitch)) {
+  if (ButtonClicked(kButtons[0])) {
     GoBack();
-  } else if (WasRectClicked(0, &Layout::kOkRect, false, kSfxSwitch)) {
+  } else if (ButtonClicked(kButtons[1])) {
     GoBack();
     for (int i = 0; i < kSwitchCount; ++i) options->switches[i] = options->workingSwitches[i];
     // Both screens write the file at once, so switches taken with OK survive a quit.
     options->Save();
   }
-  if (gInputActive && !gModalCapture) {
-    if (IsMouseInRect(&Layout::kOkRect, false)) sprites.Draw(kOkRoll);
-    if (IsMouseInRect(&Layout::kCancelRect, false)) sprites.Draw(kCancelRoll);
-  }
+  DrawButtonRollover(kButtons[1], sprites, kOkRoll);
+  DrawButtonRollover(kButtons[0], sprites, kCancelRoll);
   if (leaving) End();
 }
 

@@ -12,18 +12,16 @@
 #include "platform/core/files.h"
 
 SSaveGameScreen::SSaveGameScreen() {
-  screenId = 32;
+  screenId = kScreenSave;
   ReadSlotLabels();
 }
 
 void SSaveGameScreen::Start() {
   SScreen::Start();
   sprites.Add("Save Game Menu - in game", 0, 0);
-  sprites.Add("db confirm save", 246, 196);
   for (int r = 0; r < kSlotsPerPage; ++r)
     sprites.Add("game slot sel", Layout::HighlightX, Layout::HighlightY(r));
-  sprites.Add("back button roll", 445, 445);
-  sprites.Add("select button roll", 521, 445);
+  AddButtonRollovers(sprites, kSlotButtons);
   // A Return still held from the screen before confirms nothing here.
   ClearReturnEdges();
 }
@@ -52,7 +50,8 @@ void SSaveGameScreen::ConfirmName() {
   if (FileExists(chosenPath)) {
     saveName = typed;
     CloseNameEntry();
-    boxOpen = 1;
+    // The screen is the only thing running: the question leaves the capture alone.
+    box.OpenQuestion(0, RV_BITMAP("db confirm save"), kNoDontAsk, WithSound(kQuestionBox, kSfxSwitch), false);
     ReadSlotLabels();
   } else {
     CloseNameEntry();
@@ -69,14 +68,16 @@ void SSaveGameScreen::Run(double dt) {
   sprites.Draw(kBackground);
   if (!leaving && selectedRow >= 0) sprites.Draw(kFirstHighlight + selectedRow);
   list.Draw(nameEntry ? selectedRow : -1);
-  if (!boxOpen) {
-    if (WasRectClicked(0, &Layout::kBackRect, false, kSfxSwitch)) GoTo(SDestination::InGameMenu);
+  if (!box.IsOpen()) {
+    if (ButtonClicked(kSlotButtons[0])) GoTo(SDestination::InGameMenu);
     for (int r = 0; r < kSlotsPerPage && !leaving; ++r) {
       const SRect row = Layout::Row(r);
       if (!WasRectClicked(0, &row, false, kSfxSwitch)) continue;
       if (page == 0 && r == 0) continue;  // the autosave's slot
       chosenPath = FormatSlotPath(SlotOfRow(page, r));
       selectedRow = r;
+      // The word on a failed write was about the slot chosen before.
+      lastWrite = SSlotResult::kDone;
       CloseNameEntry();
       OpenNameEntry(r);
     }
@@ -87,37 +88,29 @@ void SSaveGameScreen::Run(double dt) {
       if (prev && page > 0) --page;
       CloseNameEntry();
       selectedRow = -1;
+      lastWrite = SSlotResult::kDone;
       ReadSlotLabels();
     }
     if (nameEntry && !leaving) {
       // Return under another box (a tutorial box) is that box's; Select is silent without an entry.
-      if (WasReturnPressed(false) || WasRectClicked(0, &Layout::kSelectRect, false, kSfxSwitch)) ConfirmName();
+      if (WasReturnPressed(false) || ButtonClicked(kSlotButtons[1])) ConfirmName();
     }
-    if (gInputActive && !gModalCapture) {
-      if (IsMouseInRect(&Layout::kBackRect, false)) sprites.Draw(kBackRoll);
-      if (IsMouseInRect(&Layout::kSelectRect, false)) sprites.Draw(kSelectRoll);
-    }
+    DrawButtonRollover(kSlotButtons[0], sprites, kBackRoll);
+    DrawButtonRollover(kSlotButtons[1], sprites, kSelectRoll);
   }
   SSlotList::DrawPageText(page, Layout::kPageTextRect);
   if (lastWrite == SSlotResult::kWriteFailed || lastWrite == SSlotResult::kExists)
     DrawTextInRect(save_texts::kWriteFailed, DrawRectOf(Layout::kMessageRect), DT_CENTER, 1, 0,
                    kTransparentBackground);
-  if (boxOpen && selectedRow >= 0) HandleConfirmSaveDialog();
+  if (box.IsOpen() && selectedRow >= 0) HandleConfirmSaveDialog();
   if (leaving) End();
 }
 
 void SSaveGameScreen::HandleConfirmSaveDialog() {
-  sprites.Draw(kBox);
-  if (WasRectClicked(0, &box.yesRect, false, kSfxSwitch)) {
-    boxOpen = 0;
-    Write(saveName, SSlotWriteMode::kReplace);
-  } else if (WasRectClicked(0, &box.noRect, false, kSfxSwitch)) {
-    boxOpen = 0;
-  }
-  if (boxOpen && gInputActive) {
-    if (IsMouseInRect(&box.yesRect, false) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
-    if (IsMouseInRect(&box.noRect, false) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
-  }
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer != SBoxAnswer::None) box.Close();
+  if (answer == SBoxAnswer::Yes) Write(saveName, SSlotWriteMode::kReplace);
 }
 
 void SSaveGameScreen::End() {

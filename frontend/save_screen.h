@@ -28,7 +28,8 @@ class SSaveGameScreen : public SScreen {
   void OpenNameEntry(int row);
   void HandleConfirmSaveDialog();
 
-  uint8_t boxOpen = 0;
+  // The overwrite question is up.
+  bool BoxOpen() const { return box.IsOpen(); }
   STextEntry* nameEntry = nullptr;
   // The name kept for the overwrite question, as typed.
   std::string saveName;
@@ -40,7 +41,7 @@ class SSaveGameScreen : public SScreen {
   SSlotResult lastWrite = SSlotResult::kDone;
 
  private:
-  enum Picture { kBackground, kBox, kFirstHighlight, kBackRoll = kFirstHighlight + kSlotsPerPage, kSelectRoll };
+  enum Picture { kBackground, kFirstHighlight, kBackRoll = kFirstHighlight + kSlotsPerPage, kSelectRoll };
   void CloseNameEntry();
   void ConfirmName();
   void Write(const std::string& name, SSlotWriteMode mode);

@@ -3,8 +3,10 @@
 #pragma once
 #include <string>
 
+#include "engine/sound_names.h"
 #include "model/save_slots.h"
 #include "platform/core/rect.h"
+#include "screens/newsroom/screen_kit.h"
 
 struct SSlotListLayout {
   static constexpr int kRows = kSlotsPerPage;
@@ -17,6 +19,12 @@ struct SSlotListLayout {
   static constexpr SRect kNextPageRect{321, 443, 342, 465};
   static constexpr SRect kBackRect{450, 448, 528, 466};
   static constexpr SRect kSelectRect{529, 448, 607, 466};
+};
+
+// Back and Select under the list, in the order of their rollovers in a screen's sprite set.
+inline constexpr SButton kSlotButtons[2] = {
+    {SSlotListLayout::kBackRect, "back button roll", 445, 445, kSfxSwitch},
+    {SSlotListLayout::kSelectRect, "select button roll", 521, 445, kSfxSwitch},
 };
 
 struct SSlotList {

@@ -1,11 +1,11 @@
 // The texts the front-end screens show.
 // Texts are single-byte Windows-1252 strings, byte-exact; each screen keeps its own namespace.
+// The texts drawn into pictures are not here: the exit, save and load questions, the menus' button labels,
+// the scenario, lesson and difficulty descriptions and the credits live in the picture manifests
+// (media/pictures/manifest/*.txt).
 #pragma once
 
-// Main menu.
-namespace main_menu_texts {
-
-}  // namespace main_menu_texts
+// The main menu, the credits and the options screens show only their pictures.
 
 
 // Game selection.
@@ -24,12 +24,6 @@ inline constexpr const char* kImageCounter = "Image %i of %i";
 }  // namespace names_texts
 
 
-// Credits.
-namespace credits_texts {
-
-}  // namespace credits_texts
-
-
 // Load screens.
 namespace load_texts {
 inline constexpr const char* kPageLabel = "Page %i of %i";
@@ -44,12 +38,6 @@ namespace save_texts {
 // Under the list when a slot could not be written (the slot keeps what it held).
 inline constexpr const char* kWriteFailed = "The game could not be saved in this slot.";
 }  // namespace save_texts
-
-
-// Options screens.
-namespace options_texts {
-
-}  // namespace options_texts
 
 
 // In-game menu.

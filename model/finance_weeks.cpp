@@ -60,6 +60,8 @@ bool WeekEndsFolded() { return gGameMode != kModeTutorial; }
 SFinanceSums RecordOwnLines(const std::vector<SFinanceRecord*>& records, size_t index, bool folded) {
   if (index >= records.size() || !records[index]) return SFinanceSums{};
   SFinanceSums own = Lines(*records[index]);
+  // The publishing turn pays no wages: what a week-end record of an older save books there was never paid.
+  if (IsWeekEnd(records[index])) own.reporterWages = own.photographerWages = 0;
   if (folded && IsWeekEnd(records[index])) {
     const size_t first = index > kFoldedRecords ? index - kFoldedRecords : 0;
     for (size_t i = first; i < index; ++i) {

@@ -48,7 +48,9 @@ double RecordOwnSpending(const std::vector<SFinanceRecord*>& records, size_t ind
     legal = std::max(legal, 0.0);
     shop = std::max(shop, 0.0);
   }
-  return Finite(r.reporterWages) + Finite(r.photographerWages) + legal + Finite(r.espionageCosts) +
+  // The publishing turn pays no wages: what a week-end record of an older save books there was never paid.
+  const double wages = r.publishingWeek ? 0.0 : Finite(r.reporterWages) + Finite(r.photographerWages);
+  return wages + legal + Finite(r.espionageCosts) +
          Finite(r.sabotageCosts) + shop + Finite(r.expansionPurchases) + Finite(r.freelancePurchases);
 }
 

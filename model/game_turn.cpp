@@ -62,11 +62,7 @@ void SGame::AdvanceTurn() {
     for (uint32_t i = 0; i < competitorCount && i < kCompetitorSlots; ++i) competitors[i]->PayWages();
     weekEnded = 0;
   } else {
-    for (const SStaffMember* m : player->reporters)
-      currentFinance->reporterWages = static_cast<float>(currentFinance->reporterWages + 0.2 * m->pay);
-    for (const SStaffMember* m : player->photographers)
-      currentFinance->photographerWages = static_cast<float>(currentFinance->photographerWages + 0.2 * m->pay);
-
+    // The publishing turn pays no wages, so its record books none: a week's wages are its five days'.
     for (SCompetitor* c : competitors) {
       SIssue* issue = c->currentIssue;
       if (!issue) continue;

@@ -1,6 +1,7 @@
 // Writes a published issue as an HTML page laid out like the printed paper, with its pictures.
 #include "model/html_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -144,12 +145,16 @@ class SPageWriter {
   SHtmlExportResult& result_;
 };
 
-// The price in whole dollars; a price read from a damaged record may be anything.
-int64_t WholeDollars(float price) {
-  if (!std::isfinite(price)) return 0;
-  if (price > 2e9f) return 2000000000;
-  if (price < -2e9f) return -2000000000;
-  return int64_t(price);
+// The price as the issue was sold, in dollars and cents ("2.50"); a price read from a damaged record may be
+// anything, so it is held to a sane range first.
+std::string PriceText(float price) {
+  double value = std::isfinite(price) ? double(price) : 0.0;
+  value = std::clamp(value, -2e9, 2e9);
+  const int64_t cents = std::llround(value * 100.0);
+  const int64_t whole = (cents < 0 ? -cents : cents) / 100;
+  const int64_t fraction = (cents < 0 ? -cents : cents) % 100;
+  return FormatText(cents < 0 ? "-%i.%s" : "%i.%s",
+                    {whole, std::string(fraction < 10 ? "0" : "") + std::to_string(fraction)});
 }
 
 // Attribute values and cell texts go in escaped.
@@ -227,7 +232,7 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
   left();
   add(Fill("<td bgcolor='#ECEBE9' background='%s'>Issue #%i</td>\n", {mm, issue.number}));
   add(Fill("<td colspan='3' bgcolor='#ECEBE9' background='%s' align='center'><img src='%s' /></td>", {mm, masthead}));
-  add(Fill("<td bgcolor='#ECEBE9' background='%s'>Price: $%i</td>", {mm, WholeDollars(issue.price)}));
+  add(Fill("<td bgcolor='#ECEBE9' background='%s'>Price: $%s</td>", {mm, PriceText(issue.price)}));
   right();
 
   left();

@@ -1,6 +1,7 @@
 // The issue being assembled: placing, removing, the automatic fill, emptying and the cover price.
 #include "model/issue_assembly.h"
 
+#include <cmath>
 #include <vector>
 
 #include "model/assignment.h"
@@ -49,14 +50,20 @@ void EmptyIssue(SCompany& company, SIssue& issue) {
   issue.ClearSlots();
 }
 
+namespace {
+// A price is a whole number of cents: steps of a tenth never drift (3.50 less five tenths is 3.00, not
+// 2.9999998), so copies times price is what the newsstand shows and the paper earns.
+float WholeCents(double price) { return static_cast<float>(std::round(price * 100.0) / 100.0); }
+}  // namespace
+
 float RaiseCoverPrice(float price, float step) {
-  if (price <= kHighestPrice) price = price + step;
+  if (price <= kHighestPrice) price = WholeCents(double(price) + double(step));
   if (price > kHighestPrice) price = kHighestPrice;
   return price;
 }
 
 float LowerCoverPrice(float price, float step) {
-  if (price >= kLowestPrice) price = price - step;
+  if (price >= kLowestPrice) price = WholeCents(double(price) - double(step));
   if (price < kLowestPrice) price = kLowestPrice;
   return price;
 }

@@ -20,6 +20,6 @@ void AutoFillIssue(SCompany& company, SIssue& issue);
 // Every lead unplaced and every used slot emptied.
 void EmptyIssue(SCompany& company, SIssue& issue);
 // One step of the cover-price buttons: up by step while the price is at most the top, then held there; down
-// the same way against the bottom. The buttons keep the price within 1.00 to 10.00.
+// the same way against the bottom. The buttons keep the price within 1.00 to 10.00, in whole cents.
 float RaiseCoverPrice(float price, float step);
 float LowerCoverPrice(float price, float step);

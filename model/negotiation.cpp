@@ -1,6 +1,9 @@
 // The settlement talks: motion profiles, the mood and the plaintiff's answer to counter-offers.
 #include "model/negotiation.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/lawsuit.h"
 #include "model/randomness.h"
 
@@ -20,18 +23,24 @@ const Profile* const kShares[6][3] = {
     {&kLongShot, &kSure, &kEven},     {&kLongShot, &kEven, &kSure},
 };
 
-// Thresholds by mood 1..10: accept, the three bands, and the cut as a share of the first asking sum.
-// Single-precision constants, as the plaintiff's arithmetic has always used them.
+// Thresholds by mood 1..10, in percent: accept, the three bands, and the cut as a share of the first asking
+// sum. Offers and sums are whole dollars, so the tests and the cut are worked in whole numbers.
 struct MoodRow {
-  float accept, band1, band2, band3, step;
+  int64_t accept, band1, band2, band3, step;
 };
 constexpr MoodRow kMoodTable[10] = {
-    {0.95f, 0.70f, 0.45f, 0.20f, 0.01f}, {0.90f, 0.66f, 0.42f, 0.18f, 0.02f},
-    {0.85f, 0.62f, 0.39f, 0.16f, 0.03f}, {0.80f, 0.58f, 0.36f, 0.14f, 0.04f},
-    {0.75f, 0.54f, 0.33f, 0.12f, 0.05f}, {0.70f, 0.50f, 0.30f, 0.10f, 0.06f},
-    {0.65f, 0.46f, 0.27f, 0.08f, 0.07f}, {0.60f, 0.42f, 0.24f, 0.06f, 0.08f},
-    {0.55f, 0.38f, 0.21f, 0.04f, 0.09f}, {0.50f, 0.34f, 0.18f, 0.02f, 0.10f},
+    {95, 70, 45, 20, 1}, {90, 66, 42, 18, 2}, {85, 62, 39, 16, 3}, {80, 58, 36, 14, 4}, {75, 54, 33, 12, 5},
+    {70, 50, 30, 10, 6}, {65, 46, 27, 8, 7},  {60, 42, 24, 6, 8},  {55, 38, 21, 4, 9},  {50, 34, 18, 2, 10},
 };
+
+// offer >= percent % of amount, exactly.
+bool AtLeast(int64_t offer, int64_t percent, int64_t amount) { return offer * 100 >= percent * amount; }
+
+// percent % of amount, rounded to the nearest dollar (halves away from zero).
+int64_t PercentOf(int64_t percent, int64_t amount) {
+  const int64_t scaled = percent * amount;
+  return scaled >= 0 ? (scaled + 50) / 100 : -((-scaled + 50) / 100);
+}
 
 bool RunMotion(SNegotiation& talks, int32_t chance, int32_t success, int32_t fail) {
   --talks.motionsLeft;
@@ -77,23 +86,24 @@ int32_t SNegotiation::ClampMood() {
 bool SNegotiation::EvaluateCounterOffer(SLawsuit* lawsuit, int32_t offer) {
   if (!lawsuit || mood < 1 || mood > 10) return false;
   const MoodRow& row = kMoodTable[mood - 1];
-  const double asked = lawsuit->askedSettlement;
-  const double base = lawsuit->baseSettlement;
-  const double o = offer;
-  if (o >= row.accept * asked) return true;
+  const int64_t asked = lawsuit->askedSettlement;
+  const int64_t base = lawsuit->baseSettlement;
+  const int64_t o = offer;
+  if (AtLeast(o, row.accept, asked)) return true;
 
   int moodDrop;
-  if (o >= row.band1 * asked) {
+  if (AtLeast(o, row.band1, asked)) {
     moodDrop = 0;
-  } else if (o >= row.band2 * asked) {
+  } else if (AtLeast(o, row.band2, asked)) {
     moodDrop = 1;
-  } else if (o >= row.band3 * asked) {
+  } else if (AtLeast(o, row.band3, asked)) {
     moodDrop = 2;
   } else {
     return false;
   }
-  lawsuit->askedSettlement -= static_cast<int32_t>(row.step * base);
-  if (lawsuit->askedSettlement < row.accept * base) closed = 1;
+  const int64_t lowered = std::clamp<int64_t>(asked - PercentOf(row.step, base), INT32_MIN, INT32_MAX);
+  lawsuit->askedSettlement = static_cast<int32_t>(lowered);
+  if (!AtLeast(lowered, row.accept, base)) closed = 1;
   if (moodDrop > 0) {
     mood -= moodDrop;
     ClampMood();

@@ -1,6 +1,7 @@
 // Photo composition from a story's picture words, the built-in picture tables, and the layer sprites.
 #include "model/photo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -266,18 +267,41 @@ void CheckLayersInside(SSprite* const sprites[kPhotoLayers], const char (*names)
       NoteSpill(std::string("photo layer ") + names[i], frame, drawn, "outside the picture");
   }
 }
+
+// Draws the layers over their place, each cut at the place's right and bottom edges: a layer picture is as
+// wide as the place, so the mirrored person, set further right, would otherwise run out of the photo.
+void DrawInsidePlace(SSprite* const (&layers)[kPhotoLayers], const char (*names)[kPhotoLayerNameSize]) {
+  const SSprite* place = layers[0];
+  if (!place) return;
+  const SRect frame = DrawnExtent(*place);
+  SRect whole[kPhotoLayers];
+  bool shown[kPhotoLayers] = {true};
+  for (int i = 1; i < kPhotoLayers; ++i) {
+    SSprite* sprite = layers[i];
+    if (!sprite) continue;
+    whole[i] = sprite->sourceRect;
+    const int width = std::min(whole[i].Width(), frame.right - sprite->x);
+    const int height = std::min(whole[i].Height(), frame.bottom - sprite->y);
+    shown[i] = width > 0 && height > 0;
+    sprite->sourceRect.right = whole[i].left + std::max(0, width);
+    sprite->sourceRect.bottom = whole[i].top + std::max(0, height);
+  }
+  CheckLayersInside(layers, names);
+  layers[0]->Draw();
+  for (int i = 1; i < kPhotoLayers; ++i) {
+    if (!layers[i]) continue;
+    if (shown[i]) layers[i]->Draw();
+    layers[i]->sourceRect = whole[i];
+  }
+}
 }  // namespace
 
 void SPhoto::DrawSmall() const {
   MakeSprites();
-  CheckLayersInside(smallSprites, layerName);
-  for (SSprite* sprite : smallSprites)
-    if (sprite) sprite->Draw();
+  DrawInsidePlace(smallSprites, layerName);
 }
 
 void SPhoto::DrawLarge() const {
   MakeSprites();
-  CheckLayersInside(largeSprites, layerName);
-  for (SSprite* sprite : largeSprites)
-    if (sprite) sprite->Draw();
+  DrawInsidePlace(largeSprites, layerName);
 }

@@ -40,6 +40,8 @@ class SPhoto : public SSerializable {
 
   // Moves the eight layer sprites; the mirrored person sits 28 (small) or 82 (large) pixels right.
   void PlaceSprites(int x, int y);
+  // Draw the layers over the place, every layer cut at the place's edges (a composed photo never draws
+  // outside its own picture).
   void DrawSmall() const;
   void DrawLarge() const;
 

@@ -16,6 +16,7 @@
 #include "model/issue.h"
 #include "model/mastheads.h"
 #include "model/scenario.h"
+#include "model/tutorial.h"
 
 // A paper's readership factor (raised by the arson sabotage, cut by the penguins of a risk event) scales the
 // newsstand sales of the one issue published next, then returns to normal.
@@ -46,7 +47,9 @@ bool CommitPublish(SGame& game) {
 
   SIssue* issue = player->currentIssue;
   const float price = player->price;
-  player->money += float(int64_t(issue->subscribers) * 6 + issue->sales) * price;
+  // Worked in double from the price in whole cents, so the paper earns what the newsstand shows.
+  const double units = double(int64_t(issue->subscribers) * 6 + issue->sales);
+  player->money = float(double(player->money) + units * std::round(double(price) * 100.0) / 100.0);
 
   SFinanceRecord* record = game.currentFinance;
   if (!record) return true;
@@ -128,10 +131,12 @@ SWeekCloseResult CloseWeek(SGame& game) {
     awards();
     if (streak >= 1) warning(3 - int(streak));
   }
-  // Only a game that goes on is autosaved: a lost lesson (its mode object never fails) must not replace slot 1.
+  // Only a game that goes on is autosaved, and never a lesson: slot 1 holds the player's own game, and a
+  // tutorial game cannot be saved.
   const bool over = std::any_of(steps.begin(), steps.end(),
                                 [](const SWeekCloseStep& step) { return step.kind == SWeekCloseStep::kGameOver; });
-  result.autosave = mode && !over && !mode->IsGoalMet() && !mode->IsFailed();
+  result.autosave = mode && !over && !mode->IsGoalMet() && !mode->IsFailed() && gGameMode != kModeTutorial &&
+                    !dynamic_cast<STutorial*>(mode);
   return result;
 }
 

@@ -18,6 +18,7 @@
 #include "model/staff_member.h"
 #include "model/subversive_action.h"
 #include "model/tutorial.h"
+#include "platform/core/random.h"
 
 namespace {
 
@@ -310,6 +311,21 @@ void WriteSavedGame(SGame& game, SSaveWriter& file) {
   file.U32(gRiskEventIndex);
   file.U32(gRiskEventState);
   gGame = previous;
+}
+
+bool CheckSavedGame(SSaveReader& file) {
+  const SGameGlobals before = SGameGlobals::Capture();
+  const uint32_t randState = GetRandState();
+  SGame* old = gGame;
+  SGame* game = SGame::SGameEmpty();
+  gGame = game;
+  SGameGlobals loaded = before;
+  const bool ok = ReadBody(file, *game, loaded);
+  delete game;
+  gGame = old;
+  before.Restore();
+  SetRandState(randState);
+  return ok;
 }
 
 bool ReadSavedGame(SSaveReader& file) {

@@ -9,3 +9,6 @@ void WriteSavedGame(SGame& game, SSaveWriter& file);
 // Reads a body into a new game and makes it current only when the whole body was read and is consistent.
 // On failure the running game and every game global stay as they were, and false is returned.
 bool ReadSavedGame(SSaveReader& file);
+// Reads a body as ReadSavedGame would and throws the result away: whether it would load. The running game,
+// every game global and the random generator stay as they were.
+bool CheckSavedGame(SSaveReader& file);

@@ -85,14 +85,28 @@ SSlotLabel SlotLabelFromBytes(const uint8_t* data, size_t size) {
   return label;
 }
 
+namespace {
+// Whether a slot file's body would load: read into a game that is thrown away.
+bool SlotBodyLoads(const uint8_t* data, size_t size) {
+  size_t body = 0;
+  if (size > kMaxSlotFileSize || !ParseSlotHeader(data, size, nullptr, &body)) return false;
+  SSaveReader reader(data + body, size - body);
+  return CheckSavedGame(reader);
+}
+}  // namespace
+
 SSlotLabel ReadSlotLabel(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBounded(path, kHeaderOverhead + kMaxSlotDescription, bytes)) {
+  // The whole file is read and its body checked: a slot that would not load is listed as damaged.
+  if (!ReadFileBounded(path, kMaxSlotFileSize + 1, bytes)) {
     SSlotLabel label;
     SetLabel(label, SSlotResult::kNoFile, "No File", 7);
     return label;
   }
-  return SlotLabelFromBytes(bytes.data(), bytes.size());
+  SSlotLabel label = SlotLabelFromBytes(bytes.data(), bytes.size());
+  if (label.state == SSlotResult::kDone && !SlotBodyLoads(bytes.data(), bytes.size()))
+    SetLabel(label, SSlotResult::kDamaged, "", 0);
+  return label;
 }
 
 void ReadSlotLabels(int page, SSlotLabel labels[kSlotsPerPage]) {

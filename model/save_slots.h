@@ -50,13 +50,13 @@ void SetSlotClockForTests(std::time_t when);
 
 // A slot's label: kDone with the stored description (line feed included; a description longer than the
 // label is cut), kNoFile with "No File", or kDamaged with an empty text when the header does not fit the
-// file. The text is always terminated.
+// file or the body would not load (ReadSlotLabel checks the whole file). The text is always terminated.
 struct SSlotLabel {
   SSlotResult state = SSlotResult::kNoFile;
   char text[kSlotLabelSize] = "No File";
 };
 SSlotLabel ReadSlotLabel(const std::string& path);
-// The label of a slot file's first bytes (at least the header).
+// The label of a slot file's first bytes (at least the header), from the header alone.
 SSlotLabel SlotLabelFromBytes(const uint8_t* data, size_t size);
 // The six labels of page p (0..3) of the saved-games folder.
 void ReadSlotLabels(int page, SSlotLabel labels[kSlotsPerPage]);

@@ -279,7 +279,8 @@ void SSentence::FillFromChoices(SWordList& choices) {
     for (int i = 0; i < choices.count; ++i) {
       SWordBlank& choice = choices[i];
       if (choice.wordKey == blank.wordKey && choice.useCount == 0) {
-        blank = choice;
+        // An empty choice (a save's, or a box left empty) leaves the blank the word it had.
+        if (choice.word[0]) blank = choice;
         ++choice.useCount;
         break;
       }

@@ -245,6 +245,12 @@ void SSubversiveAction::HandleCaught() {
     owner->SetPerception(owner->perception - 5);
     owner->subversionBanWeeks = banWeeks;
     owner->money -= fine * 100.0f;
+    // The player's fine is booked with the action's kind, so the week's costs hold what was paid.
+    SGame* game = gGame;
+    if (game && owner == game->player && game->currentFinance) {
+      if (kind == kEspionage) game->currentFinance->espionageCosts += fine * 100.0f;
+      else game->currentFinance->sabotageCosts += fine * 100.0f;
+    }
   }
   successes = 0;
 }

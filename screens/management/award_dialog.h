@@ -9,7 +9,7 @@ class SAward;
 
 class SAwardDialog : public SScreen {
  public:
-  static constexpr int kScreenId = 36;
+  static constexpr int kScreenId = kScreenAwardDialog;
   static constexpr SRect kOkRect{501, 380, 577, 398};
 
   // The award whose level has just risen (a level of 1 to 3 names its picture; any other shows none).
@@ -24,6 +24,6 @@ class SAwardDialog : public SScreen {
   std::string pictureName;
 
  private:
-  // The sprite set: the office, the trophy (empty without a picture name), the OK rollover.
-  enum SPicture : size_t { kBackground, kTrophy, kOkRoll };
+  // The sprite set: the office and the trophy (empty without a picture name); the box is the kit's.
+  enum SPicture : size_t { kBackground, kTrophy };
 };

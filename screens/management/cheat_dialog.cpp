@@ -8,17 +8,24 @@
 #include "model/game.h"
 
 namespace {
-// OK and Cancel answer under the box's own capture, silently.
-constexpr SButton kButtons[] = {
-    {SCheatDialog::kOkRect, "db cheat ok button roll", 258, 422, nullptr},
-    {SCheatDialog::kCancelRect, "db cheat cancel button roll", 185, 422, nullptr},
-};
+// The box over the office's lower left: OK and Cancel under the entry, answering under the box's capture.
+constexpr SBoxLayout CheatBox() {
+  SBoxLayout layout = kQuestionBox;
+  layout.yes = SCheatDialog::kOkRect;
+  layout.no = SCheatDialog::kCancelRect;
+  layout.yesRollX = 258;
+  layout.yesRollY = 422;
+  layout.noRollX = 185;
+  layout.noRollY = 422;
+  layout.boxX = 42;
+  layout.boxY = 351;
+  return layout;
+}
+constexpr SBoxLayout kCheatBox = CheatBox();
 }  // namespace
 
 SCheatDialog::SCheatDialog() {
   flags |= Concurrent;
-  box.yesRect = kOkRect;
-  box.noRect = kCancelRect;
 }
 
 void SCheatDialog::Start() {
@@ -29,14 +36,15 @@ void SCheatDialog::Start() {
     leaving = 1;
     return;
   }
-  sprites.Add("Office Management Dialog - Cheat", 42, 351);
-  AddButtonRollovers(sprites, kButtons);
+  box.OpenQuestion(0, RV_BITMAP("Office Management Dialog - Cheat"), kNoDontAsk, kCheatBox);
+  box.yesRoll = ReplaceSprite(box.yesRoll, "db cheat ok button roll", kCheatBox.yesRollX, kCheatBox.yesRollY);
+  box.noRoll = ReplaceSprite(box.noRoll, "db cheat cancel button roll", kCheatBox.noRollX, kCheatBox.noRollY);
   // The entry belongs to this box: it types while the box holds the capture, and is started here so that
   // its own start cannot take the capture away later.
   entry_ = new STextEntry(kEntryRect.left, kEntryRect.top, kEntryRect.right, kEntryRect.bottom, kEntryLength, true);
   AddChild(entry_);
   entry_->Start();
-  gModalCapture = 1;
+  box.KeepCapture();
   // The Return that may still be on its way from before the box opened does not confirm it.
   ClearReturnEdges();
 }
@@ -47,15 +55,14 @@ void SCheatDialog::Run(double) {
     End();
     return;
   }
-  sprites.Draw(kBox);
-  gModalCapture = 1;
+  box.Draw();
+  box.KeepCapture();
   const bool returned = WasReturnPressed(true);
-  const bool ok = RunButton(kButtons[0], sprites.At(kOkRoll), true);
-  const bool cancel = RunButton(kButtons[1], sprites.At(kCancelRoll), true);
-  if (returned || ok) {
+  const SBoxAnswer answer = box.Answer();
+  if (returned || answer == SBoxAnswer::Yes) {
     accepted = entry_ && ApplyCheatCode(*GetGame(), entry_->text);
     leaving = 1;
-  } else if (cancel) {
+  } else if (answer == SBoxAnswer::No) {
     leaving = 1;
   }
   if (leaving) End();
@@ -67,8 +74,7 @@ void SCheatDialog::End() {
     if (!entry_->Has(Dead)) entry_->End();
     entry_ = nullptr;
   }
-  // The base end gives back the capture the box found when it opened (a box of the office below).
-  gModalCapture = 0;
+  // The base end closes the box, which gives the capture back.
   SScreen::End();
   gCheatDialogOpen = 0;
 }

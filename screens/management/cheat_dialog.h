@@ -23,8 +23,6 @@ class SCheatDialog : public SScreen {
 
  private:
   STextEntry* entry_ = nullptr;
-  // The sprite set: the box, then the OK and Cancel rollovers.
-  enum SPicture : size_t { kBox, kOkRoll, kCancelRoll };
 };
 
 // The hot key opens the box only over the office, outside tutorials, when no box of the office is open and

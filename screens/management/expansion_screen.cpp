@@ -33,8 +33,7 @@ using L = SExpansionScreen::Layout;
 
 // The screen's pictures after the building's slot, in the order of SExpansionScreen::SPicture.
 constexpr SSpriteRow kPictures[] = {
-    {"upgrade button grey", 137, 312},   {"upgrade button grey", 137, 163},   {"db yes button roll", 391, 267},
-    {"db no button roll", 464, 267},     {"pages icon 1", L::PageIconX(1), L::kPageIconY},           {"pages icon 2", L::PageIconX(2), L::kPageIconY},
+    {"upgrade button grey", 137, 312},   {"upgrade button grey", 137, 163},   {"pages icon 1", L::PageIconX(1), L::kPageIconY},           {"pages icon 2", L::PageIconX(2), L::kPageIconY},
     {"pages icon 3", L::PageIconX(3), L::kPageIconY},           {"pages icon 4", L::PageIconX(4), L::kPageIconY},          {"pages icon 5", L::PageIconX(5), L::kPageIconY},
 };
 // The two upgrade buttons: more pages, the next company size.
@@ -53,7 +52,7 @@ bool OwnsHelicopter(const SCompany& player) {
 }  // namespace
 
 SExpansionScreen::SExpansionScreen() {
-  screenId = 20;
+  screenId = kScreenExpansion;
   UpdatePrices();
 }
 
@@ -100,8 +99,6 @@ void SExpansionScreen::Start() {
   SScreen::Start();
   UpdatePrices();
   sprites.Add(buildingPicture_, 0, 0);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
   sprites.Add(kPictures);
   AddButtonRollovers(sprites, kButtons);
 }
@@ -127,16 +124,14 @@ void SExpansionScreen::Run(double dt) {
   const bool confirm = GetOptions()->switches[kSwitchConfirmPurchase] == 1;
   if (RunButton(kButtons[0], CanBuyPages() ? sprites.At(kPageRoll) : nullptr) && CanBuyPages()) {
     if (confirm) {
-      pagesBoxOpen_ = 1;
-      gModalCapture = 1;
+      box.OpenQuestion(kPagesBox, RV_BITMAP("db confirm purchase"), kSwitchConfirmPurchase);
     } else {
       BuyPages();
     }
   }
   if (RunButton(kButtons[1], CanBuyCompanySize() ? sprites.At(kSizeRoll) : nullptr) && CanBuyCompanySize()) {
     if (confirm) {
-      sizeBoxOpen_ = 1;
-      gModalCapture = 1;
+      box.OpenQuestion(kSizeBox, RV_BITMAP("db confirm purchase"), kSwitchConfirmPurchase);
     } else {
       BuyCompanySize();
     }
@@ -150,10 +145,9 @@ void SExpansionScreen::Run(double dt) {
     return;
   }
   HandleHudInput();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (sizeBoxOpen_) HandleConfirmSizeDialog();
-  if (pagesBoxOpen_) HandleConfirmPagesDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  if (box.IsOpen(kSizeBox)) HandleConfirmSizeDialog();
+  if (box.IsOpen(kPagesBox)) HandleConfirmPagesDialog();
+  RunHudBoxes();
   if (leaving && !HasEnded()) End();
 }
 
@@ -161,25 +155,13 @@ void SExpansionScreen::HandleConfirmSizeDialog() { HandleConfirmDialog(true); }
 void SExpansionScreen::HandleConfirmPagesDialog() { HandleConfirmDialog(false); }
 
 void SExpansionScreen::HandleConfirmDialog(bool size) {
-  uint8_t& open = size ? sizeBoxOpen_ : pagesBoxOpen_;
-  if (box.boxSprite) box.boxSprite->Draw();
-  SOptions* options = GetOptions();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) {
     if (size) BuyCompanySize();
     else BuyPages();
-    gModalCapture = 0;
-    open = 0;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    open = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    options->switches[kSwitchConfirmPurchase] = options->switches[kSwitchConfirmPurchase] ? 0 : 1;
-    options->Save();
   }
-  if (!open) return;
-  if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (IsMouseInRect(&box.yesRect, true)) sprites.Draw(kYesRoll);
-  if (IsMouseInRect(&box.noRect, true)) sprites.Draw(kNoRoll);
+  if (answer != SBoxAnswer::None) box.Close();
 }
 
 void SExpansionScreen::End() {

@@ -40,8 +40,10 @@ class SExpansionScreen : public SHudScreen {
   int32_t PagePrice() const { return pagePrice_; }
   const char* BuildingPicture() const { return buildingPicture_; }
   const char* SizeName() const { return sizeName_; }
-  bool SizeBoxOpen() const { return sizeBoxOpen_ != 0; }
-  bool PagesBoxOpen() const { return pagesBoxOpen_ != 0; }
+  // The tags of the screen's two purchase questions.
+  enum SBoxTag { kSizeBox, kPagesBox };
+  bool SizeBoxOpen() const { return box.IsOpen(kSizeBox); }
+  bool PagesBoxOpen() const { return box.IsOpen(kPagesBox); }
 
  private:
   void HandleConfirmDialog(bool size);
@@ -52,8 +54,6 @@ class SExpansionScreen : public SHudScreen {
     kBuilding,
     kPageGrey,
     kSizeGrey,
-    kYesRoll,
-    kNoRoll,
     kFirstPageIcon,
     kPageRoll = kFirstPageIcon + Layout::kPageIcons,
     kSizeRoll,
@@ -66,6 +66,4 @@ class SExpansionScreen : public SHudScreen {
   const char* pagesSizeNeeded_ = nullptr;
   const char* buildingPicture_ = nullptr;
   const char* sizeName_ = nullptr;
-  uint8_t sizeBoxOpen_ = 0;
-  uint8_t pagesBoxOpen_ = 0;
 };

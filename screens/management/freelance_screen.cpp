@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/options.h"
@@ -15,6 +16,7 @@
 #include "model/lead.h"
 #include "model/purchases.h"
 #include "screens/management/texts.h"
+#include "screens/newsroom/lead_card.h"
 
 const SRect SFreelanceScreen::kDifficultyCells[kRows] = {Layout::Difficulty(0), Layout::Difficulty(1),
                                                          Layout::Difficulty(2)};
@@ -31,8 +33,6 @@ constexpr SSpriteRow kPictures[] = {
     {"purchased stamp", 327, 216},
     {"purchased stamp", 327, 269},
     {"purchased stamp", 327, 322},
-    {"db yes button roll", 391, 267},
-    {"db no button roll", 464, 267},
 };
 // The buy button of each row; the register rings only for an offer that can be bought.
 constexpr SButton kBuyButtons[SFreelanceScreen::kRows] = {
@@ -49,23 +49,25 @@ int WholeDollars(float value) { return std::isfinite(value) ? int(std::clamp(dou
 }  // namespace
 
 SFreelanceScreen::SFreelanceScreen() {
-  screenId = 13;
+  screenId = kScreenId;
   closeRect = Layout::kCloseBox;
 }
 
 void SFreelanceScreen::Start() {
   SScreen::Start();
-  boxOpen_ = 0;
   selectedOffer_ = nullptr;
   sprites.Add(kPictures);
   AddButtonRollovers(sprites, kBuyButtons);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
+}
+
+SLead* SFreelanceScreen::SelectedOffer() const {
+  const std::vector<SLead*>& offers = GetGame()->freelanceLeads;
+  return std::find(offers.begin(), offers.end(), selectedOffer_) != offers.end() ? selectedOffer_ : nullptr;
 }
 
 void SFreelanceScreen::BuyLead() {
-  // The model checks that the offer is still in the list and not bought.
-  if (selectedOffer_) ::BuyLead(*GetGame(), selectedOffer_);
+  // The model checks again that the offer is not bought and affordable.
+  if (SLead* offer = SelectedOffer()) ::BuyLead(*GetGame(), offer);
 }
 
 void SFreelanceScreen::Run(double dt) {
@@ -86,9 +88,8 @@ void SFreelanceScreen::Run(double dt) {
     End();
     return;
   }
-  if (boxOpen_) HandleConfirmPurchaseDialog();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  if (box.IsOpen(kPurchaseBox)) HandleConfirmPurchaseDialog();
+  RunHudBoxes();
   if (leaving && !HasEnded()) End();
 }
 
@@ -103,10 +104,13 @@ void SFreelanceScreen::DrawOffers() {
     const char* headline = offer->GetHeadline();
     DrawTextInRect(headline ? headline : "", DrawRectOf(Layout::Headline(i)),
                    DT_LEFT | DT_SINGLELINE | DT_WORD_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
-    const int32_t ratings[4] = {offer->ratingA, offer->ratingB, offer->ratingC, offer->ratingD};
+    // The offer as its story would run, with its photo's figures added in: what the lead lists show once
+    // it is bought.
+    const SLeadFigures story = LeadCardFigures(*offer);
+    const int32_t ratings[4] = {story.a, story.b, story.c, story.d};
     for (int r = 0; r < 4; ++r)
       DrawIntFitted(ratings[r], DrawRectOf(Layout::Rating(i, r)), kCentred, 1, 2, 0, kTransparentBackground);
-    DrawIntFitted(offer->truth, DrawRectOf(Layout::Truth(i)), kCentred, 1, 2, 0, kTransparentBackground);
+    DrawIntFitted(story.truth, DrawRectOf(Layout::Truth(i)), kCentred, 1, 2, 0, kTransparentBackground);
     DrawIntInRect(WholeDollars(offer->price), DrawRectOf(Layout::Price(i)), DT_LEFT | DT_TOP | DT_SINGLELINE, 0, 1, 0,
                   kTransparentBackground);
   }
@@ -115,17 +119,15 @@ void SFreelanceScreen::DrawOffers() {
 void SFreelanceScreen::RunBuyButtons() {
   SGame* game = GetGame();
   const int rows = RowsShown(*game);
-  const float money = game->player ? game->player->money : 0.0f;
   for (int i = 0; i < kRows; ++i) {
     SLead* offer = i < rows ? game->freelanceLeads[size_t(i)] : nullptr;
     // A bought offer shows no rollover; a row without an offer has no button.
     if (offer && RunButton(kBuyButtons[i], offer->purchased ? nullptr : sprites.At(kFirstBuyRoll + i))) {
       selectedOffer_ = offer;
-      if (offer->price <= money && !offer->purchased) {
+      if (Succeeded(CanBuyLead(*game, offer))) {
         PlaySoundEffect(kSfxRegister);
         if (GetOptions()->switches[kSwitchConfirmPurchase] == 1) {
-          boxOpen_ = 1;
-          gModalCapture = 1;
+          box.OpenQuestion(kPurchaseBox, RV_BITMAP("db confirm purchase"), kSwitchConfirmPurchase);
         } else {
           BuyLead();
         }
@@ -136,23 +138,10 @@ void SFreelanceScreen::RunBuyButtons() {
 }
 
 void SFreelanceScreen::HandleConfirmPurchaseDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  SOptions* options = GetOptions();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    BuyLead();
-    gModalCapture = 0;
-    boxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    boxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    options->switches[kSwitchConfirmPurchase] = options->switches[kSwitchConfirmPurchase] ? 0 : 1;
-    options->Save();
-  }
-  if (!boxOpen_) return;
-  if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (IsMouseInRect(&box.yesRect, true)) sprites.Draw(kYesRoll);
-  if (IsMouseInRect(&box.noRect, true)) sprites.Draw(kNoRoll);
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) BuyLead();
+  if (answer != SBoxAnswer::None) box.Close();
 }
 
 void SFreelanceScreen::End() {

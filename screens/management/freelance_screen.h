@@ -10,6 +10,7 @@ class SLead;
 
 class SFreelanceScreen : public SHudScreen {
  public:
+  static constexpr SScreenId kScreenId = kScreenFreelance;
   static constexpr int kRows = 3;
 
   struct Layout {
@@ -35,26 +36,26 @@ class SFreelanceScreen : public SHudScreen {
   void BuyLead();
   void HandleConfirmPurchaseDialog();
 
-  bool BoxOpen() const { return boxOpen_ != 0; }
-  SLead* SelectedOffer() const { return selectedOffer_; }
+  // The tag of the screen's one box.
+  static constexpr int kPurchaseBox = 0;
+  bool BoxOpen() const { return box.IsOpen(kPurchaseBox); }
+  // The offer last clicked while it is still in the game's list, else null.
+  SLead* SelectedOffer() const;
 
+ private:
   // The slots of the screen's sprite set, in the order of the picture table.
   enum SPicture : size_t {
     kBackground,
     kFirstMark,
     kFirstStamp = kFirstMark + kRows,
-    kYesRoll = kFirstStamp + kRows,
-    kNoRoll,
-    kFirstBuyRoll,
+    kFirstBuyRoll = kFirstStamp + kRows,
   };
 
- private:
   // The rows' headlines, figures, stamps and marks.
   void DrawOffers();
   // The buy buttons with their rollovers and the hover texts; a click buys or opens the box.
   void RunBuyButtons();
 
-  uint8_t boxOpen_ = 0;
-  // Borrowed from the game's list; the model checks it is still there before buying.
+  // Borrowed from the game's list and looked up there before use.
   SLead* selectedOffer_ = nullptr;
 };

@@ -29,12 +29,44 @@ bool TalksOver(const SLawsuit* lawsuit) {
   return !lawsuit || !lawsuit->negotiation || lawsuit->negotiation->closed || lawsuit->negotiation->motionsLeft <= 0;
 }
 
+// The counter offer and the three motions answer only while the offer box is up; none has a rollover.
+constexpr SButton kOfferButton{Layout::kOffer, nullptr, 0, 0, kSfxSwitch};
+struct SMotionButton {
+  SButton button;
+  SNegotiationMotion motion;
+  const char* worked;
+  const char* failed;
+};
+constexpr SMotionButton kMotions[] = {
+    {{Layout::kThreaten, nullptr, 0, 0, kSfxSwitch}, SNegotiationMotion::kThreaten, legal_texts::kThreatWorked,
+     legal_texts::kThreatFailed},
+    {{Layout::kCompliment, nullptr, 0, 0, kSfxSwitch}, SNegotiationMotion::kCompliment, legal_texts::kComplimentWorked,
+     legal_texts::kComplimentFailed},
+    {{Layout::kSoothe, nullptr, 0, 0, kSfxSwitch}, SNegotiationMotion::kSoothe, legal_texts::kSoothingWorked,
+     legal_texts::kSoothingFailed},
+};
+// The help text over each of the four buttons.
+struct SHelp {
+  const SRect* rect;
+  const char* text;
+};
+constexpr SHelp kHelp[] = {{&Layout::kOffer, legal_texts::kOfferHelp},
+                           {&Layout::kThreaten, legal_texts::kThreatenHelp},
+                           {&Layout::kCompliment, legal_texts::kComplimentHelp},
+                           {&Layout::kSoothe, legal_texts::kSootheHelp}};
+
 constexpr const char* kPortraits[3][5] = {
     {RV_BITMAP("lawyer 1"), RV_BITMAP("lawyer 1a"), RV_BITMAP("lawyer 1b"), RV_BITMAP("lawyer 1c"), RV_BITMAP("lawyer 1d")},
     {RV_BITMAP("lawyer 2"), RV_BITMAP("lawyer 2a"), RV_BITMAP("lawyer 2b"), RV_BITMAP("lawyer 2c"), RV_BITMAP("lawyer 2d")},
     {RV_BITMAP("lawyer 3"), RV_BITMAP("lawyer 3a"), RV_BITMAP("lawyer 3b"), RV_BITMAP("lawyer 3c"), RV_BITMAP("lawyer 3d")},
 };
 }  // namespace
+
+const SButton SLegalScreen::kNegotiationButtons[2] = {
+    {Layout::kNegSettle, RV_BITMAP("neg settle button roll"), 433, 423, kSfxSwitch},
+    {Layout::kNegClose, RV_BITMAP("neg close button roll"), 509, 423, kSfxSwitch},
+};
+const SSpriteRow SLegalScreen::kNegSettleGreyRow{RV_BITMAP("neg settle button grey"), 434, 425};
 
 const char* SLegalScreen::PortraitName(int lawyer, int mood) {
   if (lawyer < 1 || lawyer > 3) return nullptr;
@@ -45,7 +77,7 @@ const char* SLegalScreen::PortraitName(int lawyer, int mood) {
 
 void SLegalScreen::OpenNegotiation(SLawsuit* lawsuit) {
   if (!lawsuit || !IsCaseToSettle(*lawsuit)) return;
-  background2 = ReplaceSprite(background2, "Legal Defense--Negotiations", 0, 0);
+  sprites.Replace(kNegotiationPicture, "Legal Defense--Negotiations", 0, 0);
   accepted_.reset();
   autoClosePending_ = false;
   current_ = lawsuit;
@@ -53,7 +85,7 @@ void SLegalScreen::OpenNegotiation(SLawsuit* lawsuit) {
   LoadLawyerPortrait();
   screenId = kNegotiationScreenId;
   negotiationOpen_ = true;
-  ReportTutorialAction(7, 11, 30);
+  ReportTutorialAction(tutorial_actions::kOpenNegotiation);
 }
 
 void SLegalScreen::CloseNegotiation() {
@@ -88,56 +120,34 @@ void SLegalScreen::LoadLawyerPortrait() {
   if (!current_ || !current_->negotiation) return;
   const char* name = PortraitName(current_->negotiation->lawyer, current_->negotiation->mood);
   if (!name) return;
-  portrait_ = ReplaceSprite(portrait_, name, Layout::kPortraitX, Layout::kPortraitY);
+  sprites.Replace(kPortrait, name, Layout::kPortraitX, Layout::kPortraitY);
+  portraitShown_ = true;
 }
 
 void SLegalScreen::ShowClosedIfClosed() {
   if (current_ && !accepted_ && current_->negotiation && current_->negotiation->closed) {
     message_ = legal_texts::kNegotiationClosed;
-    background2 = ReplaceSprite(background2, "Legal Defense--Negotiations Declined", 0, 0);
+    sprites.Replace(kNegotiationPicture, "Legal Defense--Negotiations Declined", 0, 0);
     EndOfferBox();
   }
 }
 
 void SLegalScreen::RunNegotiation(double dt) {
-  SGame& game = *GetGame();
   // A lawsuit that left the paper some other way (a verdict at the week's end) ends the talks.
   if (!current_) {
     CloseNegotiation();
     return;
   }
-  // 1. Talks that are over take no more offers.
+  // Talks that are over take no more offers.
   if (!accepted_ && TalksOver(current_)) EndOfferBox();
 
-  // 2. Close.
-  if (WasRectClicked(0, &Layout::kNegClose, false, kSfxSwitch)) {
+  if (ButtonClicked(kNegotiationButtons[1])) {
     CloseNegotiation();
     return;
   }
+  RunCounterOffer();
 
-  // 3. Counter offer.
-  if (offerBox_ && WasRectClicked(0, &Layout::kOffer, false, kSfxSwitch)) {
-    if (!TalksOver(current_)) {
-      const int32_t offer = ParseCounterOffer(offerBox_->text);
-      offerBox_->text[0] = 0;
-      const SOfferResult result = MakeCounterOffer(game, current_, offer, &accepted_);
-      if (result == SOfferResult::kAccepted) {
-        current_ = accepted_.get();
-        message_ = legal_texts::kOfferAccepted;
-        sinceAccepted_ = 0;
-        autoClosePending_ = true;
-        background2 = ReplaceSprite(background2, "Legal Defense--Negotiations Approved", 0, 0);
-        EndOfferBox();
-      } else if (result != SOfferResult::kNotAvailable) {
-        message_ = WithMotions(legal_texts::kOfferCountered, current_);
-      }
-      ShowClosedIfClosed();
-    }
-    LoadLawyerPortrait();
-    RebuildLists();
-  }
-
-  // 4. The clock runs once more while negotiating; an accepted offer closes the talks by itself on a timer
+  // The clock runs once more while negotiating; an accepted offer closes the talks by itself on a timer
   // of their own, which no tooltip resets.
   elapsed += dt;
   if (autoClosePending_) {
@@ -147,57 +157,63 @@ void SLegalScreen::RunNegotiation(double dt) {
       return;
     }
   }
+  RunMotions();
 
-  // 5. The three motions.
-  struct SMotionButton {
-    const SRect* rect;
-    SNegotiationMotion motion;
-    const char* worked;
-    const char* failed;
-  };
-  static const SMotionButton kMotions[] = {
-      {&Layout::kThreaten, SNegotiationMotion::kThreaten, legal_texts::kThreatWorked, legal_texts::kThreatFailed},
-      {&Layout::kCompliment, SNegotiationMotion::kCompliment, legal_texts::kComplimentWorked,
-       legal_texts::kComplimentFailed},
-      {&Layout::kSoothe, SNegotiationMotion::kSoothe, legal_texts::kSoothingWorked, legal_texts::kSoothingFailed},
-  };
-  for (const SMotionButton& button : kMotions) {
-    if (!offerBox_ || !WasRectClicked(0, button.rect, false, kSfxSwitch)) continue;
+  // Settle at the current demand.
+  const bool settleable = !accepted_ && current_ && IsCaseToSettle(*current_);
+  if (settleable && ButtonClicked(kNegotiationButtons[0])) {
+    AskSettle(current_, true);
+    if (!negotiationOpen_) return;
+  }
+  if (leaving) return;
+  DrawNegotiation(settleable);
+}
+
+void SLegalScreen::RunCounterOffer() {
+  if (!offerBox_ || !ButtonClicked(kOfferButton)) return;
+  if (!TalksOver(current_)) {
+    const int32_t offer = ParseCounterOffer(offerBox_->text);
+    offerBox_->text[0] = 0;
+    const SOfferResult result = MakeCounterOffer(*GetGame(), current_, offer, &accepted_);
+    if (result == SOfferResult::kAccepted) {
+      current_ = accepted_.get();
+      message_ = legal_texts::kOfferAccepted;
+      sinceAccepted_ = 0;
+      autoClosePending_ = true;
+      sprites.Replace(kNegotiationPicture, "Legal Defense--Negotiations Approved", 0, 0);
+      EndOfferBox();
+    } else if (result != SOfferResult::kNotAvailable) {
+      message_ = WithMotions(legal_texts::kOfferCountered, current_);
+    }
+    ShowClosedIfClosed();
+  }
+  LoadLawyerPortrait();
+  RebuildLists();
+}
+
+void SLegalScreen::RunMotions() {
+  for (const SMotionButton& motion : kMotions) {
+    if (!offerBox_ || !ButtonClicked(motion.button)) continue;
     if (!TalksOver(current_)) {
-      const SMotionResult result = MakeMotion(game, current_, button.motion);
+      const SMotionResult result = MakeMotion(*GetGame(), current_, motion.motion);
       if (result != SMotionResult::kNotAvailable)
-        message_ = WithMotions(result == SMotionResult::kSucceeded ? button.worked : button.failed, current_);
+        message_ = WithMotions(result == SMotionResult::kSucceeded ? motion.worked : motion.failed, current_);
       ShowClosedIfClosed();
     }
     LoadLawyerPortrait();
     RebuildLists();
     break;
   }
+}
 
-  // 6. Settle at the current demand.
-  const bool settleable = !accepted_ && current_ && IsCaseToSettle(*current_);
-  if (settleable && WasRectClicked(0, &Layout::kNegSettle, false, kSfxSwitch)) {
-    AskSettle(current_, true);
-    if (!negotiationOpen_) return;
-  }
-
-  // 7. Drawing.
-  if (leaving) return;
-  if (background2) background2->Draw();
-  if (portrait_) portrait_->Draw();
+void SLegalScreen::DrawNegotiation(bool settleable) {
+  sprites.Draw(kNegotiationPicture);
+  if (portraitShown_) sprites.Draw(kPortrait);
   if (current_) {
     DrawFloatInRect(static_cast<float>(current_->askedSettlement), Layout::kDemand, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
                     0, 1, 0, kTransparentBackground);
   }
   DrawTextInRect(message_.c_str(), Layout::kMessage, DT_CENTER | DT_WORDBREAK, 1, 0, kTransparentBackground);
-  struct SHelp {
-    const SRect* rect;
-    const char* text;
-  };
-  static const SHelp kHelp[] = {{&Layout::kOffer, legal_texts::kOfferHelp},
-                                {&Layout::kThreaten, legal_texts::kThreatenHelp},
-                                {&Layout::kCompliment, legal_texts::kComplimentHelp},
-                                {&Layout::kSoothe, legal_texts::kSootheHelp}};
   for (const SHelp& help : kHelp) {
     if (IsMouseInRect(help.rect, false)) {
       DrawTextInRect(help.text, Layout::kHelp, DT_CENTER | DT_WORDBREAK, 1, 0, kTransparentBackground);
@@ -205,9 +221,9 @@ void SLegalScreen::RunNegotiation(double dt) {
     }
   }
   if (settleable) {
-    if (IsMouseInRect(&Layout::kNegSettle, false)) sprites.Draw(negPictures_ + 0);
+    DrawButtonRollover(kNegotiationButtons[0], sprites, kNegSettleRoll);
   } else {
-    sprites.Draw(negPictures_ + 1);
+    sprites.Draw(kNegSettleGrey);
   }
-  if (IsMouseInRect(&Layout::kNegClose, false)) sprites.Draw(negPictures_ + 2);
+  DrawButtonRollover(kNegotiationButtons[1], sprites, kNegCloseRoll);
 }

@@ -35,11 +35,12 @@ constexpr SSpriteRow kSettleRollRow[] = {
     {RV_BITMAP("go to court roll"), 419, 109},
     {RV_BITMAP("negotiate button roll"), 678, 108},
 };
-constexpr SSpriteRow kNegPictures[] = {
-    {RV_BITMAP("neg settle button roll"), 433, 423},
-    {RV_BITMAP("neg settle button grey"), 434, 425},
-    {RV_BITMAP("neg close button roll"), 509, 423},
-};
+constexpr SSpriteRow kSuitRollRow{RV_BITMAP("apology left roll"), 313, 108};
+
+// The button of row r whose row-0 rectangle is first, with the row's rollover.
+SButton RowButton(const SRect& first, int r, const SSpriteRow& roll) {
+  return SButton{Layout::Row(first, r), roll.name, roll.x, roll.y + SLegalScreen::kRowPitch * r, kSfxSwitch};
+}
 }  // namespace
 
 SLegalScreen::SLegalScreen() {
@@ -51,34 +52,26 @@ SLegalScreen::~SLegalScreen() { gDigitsOnlyInput = 0; }
 
 void SLegalScreen::Start() {
   SScreen::Start();
-  background = CreateSprite("Legal Defense Menu", 0, 0);
-  background2 = CreateSprite("Legal Defense--Negotiations", 0, 0);
-  box.checkSprite = CreateSprite("db check", 269, 267);
-  settleRolls_ = static_cast<int>(sprites.Size());
+  portraitShown_ = false;
+  sprites.Add("Legal Defense Menu", 0, 0);
+  sprites.Add("Legal Defense--Negotiations", 0, 0);
+  sprites.Add(nullptr, Layout::kPortraitX, Layout::kPortraitY);
   for (int r = 0; r < kRows; ++r)
     for (const SSpriteRow& row : kSettleRollRow) sprites.Add(row.name, row.x, row.y + kRowPitch * r);
-  suitRolls_ = static_cast<int>(sprites.Size());
-  for (int r = 0; r < kRows; ++r) sprites.Add("apology left roll", 313, 108 + kRowPitch * r);
-  covers_ = static_cast<int>(sprites.Size());
+  for (int r = 0; r < kRows; ++r) sprites.Add(kSuitRollRow.name, kSuitRollRow.x, kSuitRollRow.y + kRowPitch * r);
   for (int r = 0; r < kRows; ++r)
     sprites.Add(r == 0 ? RV_BITMAP("No cases to settle cover") : RV_BITMAP("No cases to settle cover 2"), 420,
                 61 + kRowPitch * r);
   for (int r = 0; r < kRows; ++r)
     sprites.Add(r == 0 ? RV_BITMAP("No Lawsuits cover") : RV_BITMAP("No Lawsuits cover 2"), 55, 61 + kRowPitch * r);
-  negPictures_ = sprites.Add(kNegPictures);
+  sprites.Add(kNegSettleGreyRow.name, kNegSettleGreyRow.x, kNegSettleGreyRow.y);
+  AddButtonRollovers(sprites, kNegotiationButtons);
   RebuildLists();
 }
 
 void SLegalScreen::End() {
+  // The offer box and its digits-only typing end with the screen.
   EndOfferBox();
-  FreeSprite(portrait_);
-  accepted_.reset();
-  current_ = nullptr;
-  negotiationOpen_ = false;
-  if (apologyBoxOpen_ || settleBoxOpen_) gModalCapture = 0;
-  apologyBoxOpen_ = settleBoxOpen_ = false;
-  gDigitsOnlyInput = 0;
-  sprites.ReleaseAll();
   SScreen::End();
 }
 
@@ -110,7 +103,7 @@ void SLegalScreen::Run(double dt) {
   if (HasEnded()) return;
   RebuildLists();
   if (current_ && !Holds(current_)) current_ = nullptr;
-  if (background) background->Draw();
+  sprites.Draw(kListPicture);
   if (negotiationOpen_) {
     RunNegotiation(dt);
   } else {
@@ -124,10 +117,9 @@ void SLegalScreen::Run(double dt) {
   if (!leaving) DrawHudRollovers();
   DrawHudStatus();
   HandleHudInput();
-  if (settleBoxOpen_) HandleConfirmSettleDialog();
-  if (apologyBoxOpen_) HandleConfirmApologyDialog();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  if (box.IsOpen(kSettleBox)) HandleConfirmSettleDialog();
+  if (box.IsOpen(kApologyBox)) HandleConfirmApologyDialog();
+  RunHudBoxes();
   if (leaving) End();
 }
 
@@ -136,42 +128,42 @@ void SLegalScreen::RunSettlePage() {
   const size_t first = static_cast<size_t>(std::max(settlePage, 0)) * kRows;
   for (int r = 0; r < kRows && first + r < casesToSettle_.size(); ++r) {
     SLawsuit* lawsuit = casesToSettle_[first + r];
-    sprites.Draw(covers_ + r);
+    sprites.Draw(kFirstCover + r);
     DrawTextInRect(lawsuit->headline.c_str(), Layout::Row(Layout::kSettleHeadline, r), kRowText | DT_WORD_ELLIPSIS,
                    1, 0, kTransparentBackground);
     DrawTextInRect(Printf(legal_texts::kWinChanceFormat, lawsuit->winChance).c_str(),
                    Layout::Row(Layout::kSettleWinChance, r), kRowText, 1, 0, kTransparentBackground);
     DrawTextInRect(FormatInt(lawsuit->askedSettlement, 0).c_str(), Layout::Row(Layout::kSettleDemand, r), kRowText,
                    1, 0, kTransparentBackground);
-    const SRect apology = Layout::Row(Layout::kSettleApology, r);
-    const SRect settle = Layout::Row(Layout::kSettleSettle, r);
-    const SRect negotiate = Layout::Row(Layout::kSettleNegotiate, r);
-    const SRect court = Layout::Row(Layout::kSettleCourt, r);
-    if (WasRectClicked(0, &apology, false, kSfxSwitch)) {
+    const SButton apology = RowButton(Layout::kSettleApology, r, kSettleRollRow[0]);
+    const SButton settle = RowButton(Layout::kSettleSettle, r, kSettleRollRow[1]);
+    const SButton court = RowButton(Layout::kSettleCourt, r, kSettleRollRow[2]);
+    const SButton negotiate = RowButton(Layout::kSettleNegotiate, r, kSettleRollRow[3]);
+    if (ButtonClicked(apology)) {
       AskApology(lawsuit);
       return;
     }
-    if (WasRectClicked(0, &settle, false, kSfxSwitch)) {
+    if (ButtonClicked(settle)) {
       AskSettle(lawsuit, false);
       return;
     }
-    if (WasRectClicked(0, &negotiate, false, kSfxSwitch)) {
+    if (ButtonClicked(negotiate)) {
       current_ = lawsuit;
       message_ = Printf(legal_texts::kMotionsLeft, lawsuit->negotiation ? lawsuit->negotiation->motionsLeft : 0);
       OpenNegotiation(lawsuit);
       return;
     }
-    if (WasRectClicked(0, &court, false, kSfxSwitch)) {
+    if (ButtonClicked(court)) {
       current_ = lawsuit;
       GoToCourt(*GetGame(), lawsuit);
       RebuildLists();
       return;
     }
-    const int rolls = settleRolls_ + 4 * r;
-    if (IsMouseInRect(&court, false)) sprites.Draw(rolls + 2);
-    if (IsMouseInRect(&negotiate, false)) sprites.Draw(rolls + 3);
-    if (IsMouseInRect(&settle, false)) sprites.Draw(rolls + 1);
-    if (IsMouseInRect(&apology, false)) sprites.Draw(rolls + 0);
+    const size_t rolls = kFirstSettleRoll + 4 * size_t(r);
+    DrawButtonRollover(court, sprites, rolls + 2);
+    DrawButtonRollover(negotiate, sprites, rolls + 3);
+    DrawButtonRollover(settle, sprites, rolls + 1);
+    DrawButtonRollover(apology, sprites, rolls + 0);
   }
   DrawTextInRect(Printf(legal_texts::kPageFormat, settlePage + 1, pages).c_str(), Layout::kSettlePageLabel,
                  DT_CENTER | kRowText, 1, kTextWhite, kTransparentBackground);
@@ -184,24 +176,24 @@ void SLegalScreen::RunLawsuitsPage() {
   const size_t first = static_cast<size_t>(std::max(lawsuitsPage, 0)) * kRows;
   for (int r = 0; r < kRows && first + r < lawsuits_.size(); ++r) {
     SLawsuit* lawsuit = lawsuits_[first + r];
-    sprites.Draw(covers_ + kRows + r);
+    sprites.Draw(kFirstCover + kRows + r);
     DrawTextInRect(lawsuit->headline.c_str(), Layout::Row(Layout::kSuitHeadline, r), kRowText, 1, 0,
                    kTransparentBackground);
     DrawTextInRect(Printf(legal_texts::kWinChanceFormat, lawsuit->winChance).c_str(),
                    Layout::Row(Layout::kSuitWinChance, r), kRowText, 1, 0, kTransparentBackground);
     DrawTextInRect(FormatInt(lawsuit->demand, 0).c_str(), Layout::Row(Layout::kSuitDamages, r), kRowText, 1, 0,
                    kTransparentBackground);
-    const SRect apology = Layout::Row(Layout::kSuitApology, r);
+    const SButton apology = RowButton(Layout::kSuitApology, r, kSuitRollRow);
     // A case decided in court stays on show until the week ends, but the verdict stands.
     if (lawsuit->status != kLawsuitOpen) {
-      DrawTextInRect(legal_texts::kVerdictIn, DrawRectOf(apology), DT_CENTER | kRowText, 2, 0, 5);
+      DrawTextInRect(legal_texts::kVerdictIn, DrawRectOf(apology.rect), DT_CENTER | kRowText, 2, 0, 5);
       continue;
     }
-    if (WasRectClicked(0, &apology, false, kSfxSwitch)) {
+    if (ButtonClicked(apology)) {
       AskApology(lawsuit);
       return;
     }
-    if (IsMouseInRect(&apology, false)) sprites.Draw(suitRolls_ + r);
+    DrawButtonRollover(apology, sprites, kFirstSuitRoll + size_t(r));
   }
   DrawTextInRect(Printf(legal_texts::kPageFormat, lawsuitsPage + 1, pages).c_str(), Layout::kSuitPageLabel,
                  DT_CENTER | kRowText, 1, kTextWhite, kTransparentBackground);
@@ -212,11 +204,7 @@ void SLegalScreen::RunLawsuitsPage() {
 void SLegalScreen::AskApology(SLawsuit* lawsuit) {
   current_ = lawsuit;
   if (GetOptions()->switches[kSwitchConfirmApology]) {
-    gModalCapture = 1;
-    apologyBoxOpen_ = true;
-    box.yesRect = SConfirmBox::kYesRect;
-    box.noRect = SConfirmBox::kNoRect;
-    box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm apology", 246, 196);
+    box.OpenQuestion(kApologyBox, RV_BITMAP("db confirm apology"), kSwitchConfirmApology);
     return;
   }
   Apologize(*GetGame(), lawsuit);
@@ -227,12 +215,8 @@ void SLegalScreen::AskApology(SLawsuit* lawsuit) {
 void SLegalScreen::AskSettle(SLawsuit* lawsuit, bool fromNegotiation) {
   current_ = lawsuit;
   if (GetOptions()->switches[kSwitchConfirmSettle]) {
-    gModalCapture = 1;
-    settleBoxOpen_ = true;
+    box.OpenQuestion(kSettleBox, RV_BITMAP("db confirm settle"), kSwitchConfirmSettle);
     settleFromNegotiation_ = fromNegotiation;
-    box.yesRect = SConfirmBox::kYesRect;
-    box.noRect = SConfirmBox::kNoRect;
-    box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm settle", 246, 196);
     if (fromNegotiation) EndOfferBox();
     return;
   }
@@ -242,54 +226,33 @@ void SLegalScreen::AskSettle(SLawsuit* lawsuit, bool fromNegotiation) {
   RebuildLists();
 }
 
-void SLegalScreen::RunBoxSwitch(int optionSwitch) {
-  SOptions* options = GetOptions();
-  if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    options->switches[optionSwitch] = options->switches[optionSwitch] ? 0 : 1;
-    options->Save();
-  }
-  if (options->switches[optionSwitch] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (IsMouseInRect(&box.yesRect, true) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
-  if (IsMouseInRect(&box.noRect, true) && hud.endTurnNoRoll) hud.endTurnNoRoll->Draw();
-}
-
 void SLegalScreen::HandleConfirmApologyDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) {
     if (Holds(current_) && current_ != accepted_.get()) Apologize(*GetGame(), current_);
     current_ = nullptr;
-    gModalCapture = 0;
-    apologyBoxOpen_ = false;
+    box.Close();
     RebuildLists();
-    return;
+  } else if (answer == SBoxAnswer::No) {
+    box.Close();
   }
-  if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    apologyBoxOpen_ = false;
-    return;
-  }
-  RunBoxSwitch(kSwitchConfirmApology);
 }
 
 void SLegalScreen::HandleConfirmSettleDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) {
     if (Holds(current_) && current_ != accepted_.get()) SettleLawsuit(*GetGame(), current_);
     current_ = nullptr;
-    gModalCapture = 0;
-    settleBoxOpen_ = false;
+    box.Close();
     if (settleFromNegotiation_) CloseNegotiation();
     RebuildLists();
-    return;
-  }
-  if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    settleBoxOpen_ = false;
+  } else if (answer == SBoxAnswer::No) {
+    box.Close();
     // Back to the talks, with a fresh counter-offer box while they can go on.
     if (settleFromNegotiation_ && negotiationOpen_ && !accepted_ && current_ && IsCaseToSettle(*current_) &&
         current_->negotiation->motionsLeft > 0)
       CreateOfferBox();
-    return;
   }
-  RunBoxSwitch(kSwitchConfirmSettle);
 }

@@ -13,8 +13,8 @@ class STextEntry;
 
 class SLegalScreen : public SHudScreen {
  public:
-  static constexpr int kListScreenId = 14;
-  static constexpr int kNegotiationScreenId = 15;
+  static constexpr int kListScreenId = kScreenLegal;
+  static constexpr int kNegotiationScreenId = kScreenLegalNegotiation;
   static constexpr int kRows = 6;
   static constexpr int kRowPitch = 70;
   // The negotiation closes itself this long (in seconds of real time) after an accepted offer.
@@ -59,6 +59,10 @@ class SLegalScreen : public SHudScreen {
     static constexpr int kPortraitY = 73;
   };
 
+  // The negotiation's settle and close buttons, and the settle button's face while it cannot be used.
+  static const SButton kNegotiationButtons[2];
+  static const SSpriteRow kNegSettleGreyRow;
+
   SLegalScreen();
   ~SLegalScreen() override;
 
@@ -79,8 +83,10 @@ class SLegalScreen : public SHudScreen {
   SLawsuit* CurrentLawsuit() const { return current_; }
   STextEntry* OfferBox() const { return offerBox_; }
   bool OfferAccepted() const { return accepted_ != nullptr; }
-  bool ApologyBoxOpen() const { return apologyBoxOpen_; }
-  bool SettleBoxOpen() const { return settleBoxOpen_; }
+  // The tags of the screen's two questions.
+  enum SBoxTag { kApologyBox, kSettleBox };
+  bool ApologyBoxOpen() const { return box.IsOpen(kApologyBox); }
+  bool SettleBoxOpen() const { return box.IsOpen(kSettleBox); }
 
   // The portrait of a lawyer 1..3 at a mood (clamped to 0..10); null for another lawyer.
   static const char* PortraitName(int lawyer, int mood);
@@ -96,7 +102,6 @@ class SLegalScreen : public SHudScreen {
   void AskSettle(SLawsuit* lawsuit, bool fromNegotiation);
   void HandleConfirmApologyDialog();
   void HandleConfirmSettleDialog();
-  void RunBoxSwitch(int optionSwitch);
 
   void OpenNegotiation(SLawsuit* lawsuit);
   void CloseNegotiation();
@@ -104,6 +109,12 @@ class SLegalScreen : public SHudScreen {
   void EndOfferBox();
   void LoadLawyerPortrait();
   void RunNegotiation(double dt);
+  // The counter offer; a click takes the offer box's amount to the plaintiff.
+  void RunCounterOffer();
+  // The three motions.
+  void RunMotions();
+  // The talks' picture, the lawyer, the demand, the message, the help texts and the buttons' pictures.
+  void DrawNegotiation(bool settleable);
   void ShowClosedIfClosed();
 
   std::vector<SLawsuit*> casesToSettle_;
@@ -112,17 +123,23 @@ class SLegalScreen : public SHudScreen {
   // The lawsuit of an accepted offer: gone from the paper, kept on show until the sub-screen closes.
   std::unique_ptr<SLawsuit> accepted_;
   bool negotiationOpen_ = false;
-  bool apologyBoxOpen_ = false;
-  bool settleBoxOpen_ = false;
   bool settleFromNegotiation_ = false;
   double sinceAccepted_ = 0;
   bool autoClosePending_ = false;
   std::string message_;
   STextEntry* offerBox_ = nullptr;
-  SSprite* portrait_ = nullptr;
-  // Sprite set indices of the row pictures.
-  int settleRolls_ = 0;  // per row: apology, settle, court, negotiate
-  int suitRolls_ = 0;    // per row: apology
-  int covers_ = 0;       // cases rows 0..5, then lawsuits rows 0..5
-  int negPictures_ = 0;  // settle roll, settle grey, close roll
+  // The lawyer's portrait has been loaded (the slot is empty until then).
+  bool portraitShown_ = false;
+  // The slots of the sprite set, in the order they are added in Start.
+  enum SPicture : size_t {
+    kListPicture,
+    kNegotiationPicture,
+    kPortrait,
+    kFirstSettleRoll,                               // per row: apology, settle, court, negotiate
+    kFirstSuitRoll = kFirstSettleRoll + 4 * kRows,  // per row: apology
+    kFirstCover = kFirstSuitRoll + kRows,           // cases rows 0..5, then lawsuits rows 0..5
+    kNegSettleGrey = kFirstCover + 2 * kRows,
+    kNegSettleRoll,
+    kNegCloseRoll,
+  };
 };

@@ -59,6 +59,30 @@ constexpr int kIdlePosition[] = {SPublicRelationsScreen::kAnimationX, SPublicRel
 constexpr float kIdleTime[] = {1.0f};
 
 bool gEspionageFramesPinned = false;
+
+// The main room's pictures after the room itself, in the order of SPicture.
+constexpr SSpriteRow kMainPictures[] = {
+    {"competitor selector", Layout::kSelectorX[0], Layout::kSelectorY[0]},
+    {"task selector", 68, 167},
+    {"confirm button grey", 604, 486},
+};
+// Confirm and the room's own close button.
+constexpr SButton kMainButtons[] = {
+    {Layout::kConfirm, "confirm button roll", 602, 484, kSfxSwitch},
+    {Layout::kClose, "cancel button roll", 678, 484, kSfxSwitch},
+};
+// The running act's box: OK leaves, Cancel calls the act off; the notice of a ban has OK alone.
+constexpr SBoxLayout RunningBox() {
+  SBoxLayout layout = kQuestionBox;
+  layout.yes = Layout::kBoxOk;
+  layout.no = Layout::kBoxCancel;
+  layout.yesRollX = 499;
+  layout.yesRollY = 378;
+  layout.noRollX = 426;
+  layout.noRollY = 378;
+  return layout;
+}
+constexpr SBoxLayout kRunningBoxLayout = RunningBox();
 }  // namespace
 
 SPublicRelationsScreen::SPublicRelationsScreen() {
@@ -99,40 +123,25 @@ void SPublicRelationsScreen::Start() {
   if (runningAct_) {
     // A running act comes first; a ban (a random event can add one) waits until the act is over.
     mode_ = SMode::kRunningBox;
-    background = CreateSprite("Office Management main room", 0, 0);
-    box.boxSprite = CreateSprite("db PR", 246, 196);
-    okRoll_ = static_cast<int>(sprites.Size());
-    sprites.Add("db ok 2 button roll", 499, 378);
-    cancelRoll_ = static_cast<int>(sprites.Size());
-    sprites.Add("db PR cancel button roll", 426, 378);
-    gModalCapture = 1;
+    sprites.Add("Office Management main room", 0, 0);
+    box.OpenQuestion(kRunningBox, RV_BITMAP("db PR"), kNoDontAsk, kRunningBoxLayout);
+    // This box's buttons read OK and Cancel.
+    box.yesRoll = ReplaceSprite(box.yesRoll, "db ok 2 button roll", 499, 378);
+    box.noRoll = ReplaceSprite(box.noRoll, "db PR cancel button roll", 426, 378);
     return;
   }
   if (player_ && player_->subversionBanWeeks > 0) {
     mode_ = SMode::kBanBox;
-    background = CreateSprite("Office Management main room", 0, 0);
-    box.boxSprite = CreateSprite("db PR 2", 246, 196);
-    okRoll_ = static_cast<int>(sprites.Size());
-    sprites.Add("db ok 1 button roll", 499, 378);
-    gModalCapture = 1;
+    sprites.Add("Office Management main room", 0, 0);
+    box.OpenNotice(kBanBox, RV_BITMAP("db PR 2"));
     return;
   }
-  background = CreateSprite("PR--espionage", 0, 0);
+  sprites.Add("PR--espionage", 0, 0);
   StartIdleAnimation();
   SBitmapManager* cache = GetBitmapManager();
   cache->PinBitmaps(kEspionageFrames, kEspionageFrameCount);
   cache->PinBitmaps(kSabotageFrames, kSabotageFrameCount);
-  confirmRoll_ = static_cast<int>(sprites.Size());
-  sprites.Add("confirm button roll", 602, 484);
-  closeRoll_ = static_cast<int>(sprites.Size());
-  sprites.Add("cancel button roll", 678, 484);
-  competitorSelector_ = static_cast<int>(sprites.Size());
-  sprites.Add("competitor selector", Layout::kSelectorX[0], Layout::kSelectorY[0]);
-  taskSelector_ = static_cast<int>(sprites.Size());
-  sprites.Add("task selector", 68, 167);
-  confirmGrey_ = static_cast<int>(sprites.Size());
-  sprites.Add("confirm button grey", 604, 486);
-  logos_ = static_cast<int>(sprites.Size());
+  sprites.Add(kMainPictures);
   SGame* game = GetGame();
   for (int i = 0; i < 4; ++i) {
     const SCompany* competitor = game->Company(i);
@@ -140,13 +149,11 @@ void SPublicRelationsScreen::Start() {
     sprites.Add(identity >= 0 && identity < kIdentityCount ? gMastheadMediumNames[identity] : nullptr,
                 Layout::kLogoX[i], Layout::kLogoY[i]);
   }
+  AddButtonRollovers(sprites, kMainButtons);
 }
 
 void SPublicRelationsScreen::End() {
-  if (HasEnded()) return;
-  gModalCapture = 0;
   EndAnimation();
-  sprites.ReleaseAll();
   SScreen::End();
 }
 
@@ -178,7 +185,7 @@ void SPublicRelationsScreen::SwitchTab(int newTab) {
   tab = newTab;
   StartIdleAnimation();
   screenId = tab == 0 ? kEspionageScreenId : kSabotageScreenId;
-  background = ReplaceSprite(background, tab == 0 ? "PR--espionage" : "PR--sabotage", 0, 0);
+  sprites.Replace(kRoom, tab == 0 ? "PR--espionage" : "PR--sabotage", 0, 0);
   RebuildTexts();
 }
 
@@ -201,51 +208,55 @@ void SPublicRelationsScreen::Run(double dt) {
 }
 
 void SPublicRelationsScreen::RunRunningBox() {
-  if (background) background->Draw();
+  sprites.Draw(kRoom);
   DrawHudStatus();
-  if (box.boxSprite) box.boxSprite->Draw();
+  box.Draw();
   std::string text;
   if (runningAct_) {
     text = runningAct_->name + pr_texts::kRunningMiddle + (runningAct_->target ? runningAct_->target->name : "") +
            pr_texts::kRunningEnd;
   }
   DrawTextInRect(text.c_str(), Layout::kBoxText, DT_LEFT | DT_WORDBREAK, 1, 0, kTransparentBackground);
-  if (WasRectClicked(0, &Layout::kBoxOk, true, nullptr)) {
-    LeaveToOffice();
-    return;
-  }
-  if (WasRectClicked(0, &Layout::kBoxCancel, true, nullptr)) {
-    if (runningAct_) CancelSubversiveAction(*GetGame(), *runningAct_);
-    runningAct_ = nullptr;
-    LeaveToOffice();
-    return;
-  }
-  if (IsMouseInRect(&Layout::kBoxCancel, true)) sprites.Draw(cancelRoll_);
-  if (IsMouseInRect(&Layout::kBoxOk, true)) sprites.Draw(okRoll_);
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::No && runningAct_) CancelSubversiveAction(*GetGame(), *runningAct_);
+  if (answer == SBoxAnswer::No) runningAct_ = nullptr;
+  if (answer != SBoxAnswer::None) LeaveToOffice();
 }
 
 void SPublicRelationsScreen::RunBanBox() {
-  if (background) background->Draw();
+  sprites.Draw(kRoom);
   DrawHudStatus();
-  if (box.boxSprite) box.boxSprite->Draw();
+  box.Draw();
   char text[96];
   std::snprintf(text, sizeof text, pr_texts::kBanFormat, player_ ? static_cast<int>(player_->subversionBanWeeks) : 0);
   DrawTextInRect(text, Layout::kBoxText, DT_CENTER | DT_WORDBREAK, 1, 0, kTransparentBackground);
-  if (WasRectClicked(0, &Layout::kBoxOk, true, nullptr)) {
-    LeaveToOffice();
-    return;
+  if (box.AnswerThenHide() == SBoxAnswer::Ok) LeaveToOffice();
+}
+
+void SPublicRelationsScreen::RunActRows() {
+  if (!player_) return;
+  const auto& list = tab == 0 ? player_->espionageActions : player_->sabotageActions;
+  for (int i = 0; i < 6 && static_cast<size_t>(i) < list.size(); ++i) {
+    char chance[16];
+    std::snprintf(chance, sizeof chance, pr_texts::kChanceFormat, list[i] ? list[i]->SuccessChance() : 0);
+    DrawTextInRect(chance, DrawRectOf(Layout::ChanceCell(i)), DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
+    const SRect row = Layout::ActRow(i);
+    if (WasRectClicked(0, &row, false, kSfxSwitch) && !actStarted_) {
+      selectedAct[tab] = i;
+      RebuildTexts();
+      if (tab == 0 && i == 3) ReportTutorialAction(tutorial_actions::kSelectTapPhones);
+    }
   }
-  if (IsMouseInRect(&Layout::kBoxOk, true)) sprites.Draw(okRoll_);
 }
 
 void SPublicRelationsScreen::RunMain() {
   // 1. Background, logos and selector frames.
-  if (background) background->Draw();
+  sprites.Draw(kRoom);
   DrawHudRollovers();
   DrawHudStatus();
-  for (int i = 0; i < 4; ++i) sprites.Draw(logos_ + i);
-  sprites.DrawAt(competitorSelector_, Layout::kSelectorX[selectedCompetitor], Layout::kSelectorY[selectedCompetitor]);
-  sprites.DrawAt(taskSelector_, 68, 167 + 38 * selectedAct[tab]);
+  for (int i = 0; i < 4; ++i) sprites.Draw(kFirstLogo + i);
+  sprites.DrawAt(kCompetitorSelector, Layout::kSelectorX[selectedCompetitor], Layout::kSelectorY[selectedCompetitor]);
+  sprites.DrawAt(kTaskSelector, 68, 167 + 38 * selectedAct[tab]);
 
   // 2. Target tiles (inert once an act has been started in this visit: it is paid and under way).
   for (int i = 0; i < 4; ++i)
@@ -265,43 +276,31 @@ void SPublicRelationsScreen::RunMain() {
   SSubversiveAction* action = SelectedAction();
   const bool affordable = action && player_ && action->cost * 1000.0f <= player_->money;
   if (!affordable) {
-    sprites.Draw(confirmGrey_);
-  } else if (WasRectClicked(0, &Layout::kConfirm, false, kSfxSwitch) && !actStarted_) {
+    sprites.Draw(kConfirmGrey);
+  } else if (ButtonClicked(kMainButtons[0]) && !actStarted_) {
     SGame* game = GetGame();
     if (Succeeded(action->Start(game->Company(selectedCompetitor)))) {
       actStarted_ = true;
       StartActAnimation();
-      ReportTutorialAction(4, 3, 21);
+      ReportTutorialAction(tutorial_actions::kStartEspionage);
     }
   }
 
   // 6. Close.
-  if (WasRectClicked(0, &Layout::kClose, false, kSfxSwitch) || WasRectClicked(0, &closeRect, false, kSfxSwitch)) {
+  if (ButtonClicked(kMainButtons[1]) || WasRectClicked(0, &closeRect, false, kSfxSwitch)) {
     LeaveToOffice();
     return;
   }
 
   // 7. Act rows with their chances.
-  const auto& list = tab == 0 ? player_->espionageActions : player_->sabotageActions;
-  for (int i = 0; i < 6 && static_cast<size_t>(i) < list.size(); ++i) {
-    char chance[16];
-    std::snprintf(chance, sizeof chance, pr_texts::kChanceFormat, list[i] ? list[i]->SuccessChance() : 0);
-    DrawTextInRect(chance, DrawRectOf(Layout::ChanceCell(i)), DT_LEFT | DT_TOP, 1, 0, kTransparentBackground);
-    const SRect row = Layout::ActRow(i);
-    if (WasRectClicked(0, &row, false, kSfxSwitch) && !actStarted_) {
-      selectedAct[tab] = i;
-      RebuildTexts();
-      if (tab == 0 && i == 3) ReportTutorialAction(4, 2, 20);
-    }
-  }
+  RunActRows();
 
   // 8. Rollovers.
-  if (IsMouseInRect(&Layout::kClose, false)) sprites.Draw(closeRoll_);
-  if (affordable && !actStarted_ && IsMouseInRect(&Layout::kConfirm, false)) sprites.Draw(confirmRoll_);
+  DrawButtonRollover(kMainButtons[1], sprites, kCloseRoll);
+  if (affordable && !actStarted_) DrawButtonRollover(kMainButtons[0], sprites, kConfirmRoll);
 
   // 9. The HUD and its boxes.
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   HandleHudInput();
 
   // 10. The act has been played.

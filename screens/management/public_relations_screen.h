@@ -11,8 +11,8 @@ class SSubversiveAction;
 
 class SPublicRelationsScreen : public SHudScreen {
  public:
-  static constexpr int kEspionageScreenId = 17;
-  static constexpr int kSabotageScreenId = 18;
+  static constexpr int kEspionageScreenId = kScreenEspionage;
+  static constexpr int kSabotageScreenId = kScreenSabotage;
   static constexpr int kAnimationX = 467;
   static constexpr int kAnimationY = 61;
 
@@ -61,6 +61,8 @@ class SPublicRelationsScreen : public SHudScreen {
   void StartActAnimation();
   void EndAnimation();
   void RunMain();
+  // The act rows with their chances; a click selects the act.
+  void RunActRows();
   void RunRunningBox();
   void RunBanBox();
   void LeaveToOffice();
@@ -72,7 +74,17 @@ class SPublicRelationsScreen : public SHudScreen {
   bool actStarted_ = false;
   std::string punishment_;
   std::string description_;
-  // Sprite set indices.
-  int confirmRoll_ = -1, closeRoll_ = -1, competitorSelector_ = -1, taskSelector_ = -1, confirmGrey_ = -1, logos_ = -1;
-  int okRoll_ = -1, cancelRoll_ = -1;
+  // The slots of the sprite set. In the main room: the room, the selectors, the grey confirm face, the four
+  // logos and the two buttons' rollovers; over a running act or a ban: the office only (the box is the kit's).
+  enum SPicture : size_t {
+    kRoom,
+    kCompetitorSelector,
+    kTaskSelector,
+    kConfirmGrey,
+    kFirstLogo,
+    kConfirmRoll = kFirstLogo + 4,
+    kCloseRoll,
+  };
+  // The tags of the two boxes.
+  enum SBoxTag { kRunningBox, kBanBox };
 };

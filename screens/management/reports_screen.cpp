@@ -67,7 +67,7 @@ SPoint SReportsScreen::MapGraphPoint(double value, double min, double max, int w
 }
 
 SReportsScreen::SReportsScreen() {
-  screenId = 11;
+  screenId = kScreenReportsBudget;
   page_ = kBudgetPage;
   range_ = 10;
 }
@@ -178,7 +178,7 @@ void SReportsScreen::DrawGraphs() {
 
 void SReportsScreen::ShowPage(int page) {
   page_ = page;
-  screenId = page == kGraphsPage ? 12 : 11;
+  screenId = page == kGraphsPage ? kScreenReportsGraphs : kScreenReportsBudget;
   sprites.Replace(kPage, page == kGraphsPage ? "reports--graphs" : "reports--budget", 0, 0);
 }
 
@@ -199,8 +199,7 @@ void SReportsScreen::Run(double dt) {
     return;
   }
   HandleHudInput();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   if (leaving && !HasEnded()) End();
 }
 

@@ -48,19 +48,11 @@ constexpr SRoomItem kRoom[15] = {
     {RV_BITMAP("padd_52"), RV_BITMAP("padd-trans"), "media\\sfx\\computer.wav"},
     {RV_BITMAP("googles"), RV_BITMAP("goggle-trans"), "media\\sfx\\hum.wav"},
 };
-// The large pictures the items of a new game name, for the check that the bundles hold them.
-[[maybe_unused]] constexpr const char* kLargePictures[15] = {
-    RV_BITMAP("SUV_14"),      RV_BITMAP("POLYGRAPH_14"), RV_BITMAP("COPTER_14"), RV_BITMAP("JET_14"),
-    RV_BITMAP("DISGUISE_14"), RV_BITMAP("MICRO_14"),     RV_BITMAP("TRACKER_14"), RV_BITMAP("CIGS_14"),
-    RV_BITMAP("CAMERA_14"),   RV_BITMAP("SECURITY_14"),  RV_BITMAP("BIKE_14"),   RV_BITMAP("CAR_14"),
-    RV_BITMAP("VAN_14"),      RV_BITMAP("PADD_14"),      RV_BITMAP("GOOGLES_14")};
 
 // The screen's pictures before the large picture's slot, in the order of SShopScreen::SPicture.
 constexpr SSpriteRow kPictures[] = {
     {"Shopping", 0, 0},
     {"grey buy button", 144, 177},
-    {"db yes button roll", 391, 267},
-    {"db no button roll", 464, 267},
 };
 constexpr SButton kBuyButton{SShopScreen::Layout::kBuyButton, "shop buy button roll", 142, 175, nullptr};
 
@@ -72,7 +64,7 @@ SCompany* Player() { return GetGame()->player; }
 }  // namespace
 
 SShopScreen::SShopScreen() {
-  screenId = 19;
+  screenId = kScreenShop;
   selectedIndex_ = 0;
   itemDescribed_ = false;
 }
@@ -111,8 +103,6 @@ void SShopScreen::Start() {
   for (int i = 0; i < kItems; ++i) sprites.Add(kRoom[i].picture, Layout::kItemAreas[i].left, Layout::kItemAreas[i].top);
   for (int i = 0; i < kItems; ++i) sprites.Add(kRoom[i].overlay, Layout::kItemAreas[i].left, Layout::kItemAreas[i].top);
   AddButtonRollovers(sprites, &kBuyButton, 1);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm purchase", 246, 196);
   ReplaceLargePicture(true);
 }
 
@@ -145,9 +135,8 @@ void SShopScreen::Run(double dt) {
   }
   DrawHudRollovers();
   DrawHudStatus();
-  if (purchaseBoxOpen_) HandleConfirmPurchaseDialog();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  if (box.IsOpen(kPurchaseBox)) HandleConfirmPurchaseDialog();
+  RunHudBoxes();
   HandleHudInput();
   if (leaving && !HasEnded()) End();
 }
@@ -168,8 +157,7 @@ void SShopScreen::RunClicks() {
     } else if (k == kClickBuy) {
       if (CanBuyItem()) {
         if (GetOptions()->switches[kSwitchConfirmPurchase] == 1) {
-          purchaseBoxOpen_ = 1;
-          gModalCapture = 1;
+          box.OpenQuestion(kPurchaseBox, RV_BITMAP("db confirm purchase"), kSwitchConfirmPurchase);
         } else {
           BuyItem();
         }
@@ -178,7 +166,7 @@ void SShopScreen::RunClicks() {
       const int index = k - kClickFirstItem;
       PlaySoundEffect(kRoom[index].sound);
       Select(index);
-      if (index == 5) ReportTutorialAction(3, 2, 14);
+      if (index == 5) ReportTutorialAction(tutorial_actions::kSelectRecorder);
     }
     return;
   }
@@ -219,23 +207,10 @@ void SShopScreen::DrawPanels() {
 }
 
 void SShopScreen::HandleConfirmPurchaseDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  SOptions* options = GetOptions();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    BuyItem();
-    gModalCapture = 0;
-    purchaseBoxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    purchaseBoxOpen_ = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    options->switches[kSwitchConfirmPurchase] = options->switches[kSwitchConfirmPurchase] ? 0 : 1;
-    options->Save();
-  }
-  if (!purchaseBoxOpen_) return;
-  if (options->switches[kSwitchConfirmPurchase] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (IsMouseInRect(&box.yesRect, true)) sprites.Draw(kYesRoll);
-  if (IsMouseInRect(&box.noRect, true)) sprites.Draw(kNoRoll);
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) BuyItem();
+  if (answer != SBoxAnswer::None) box.Close();
 }
 
 void SShopScreen::End() {

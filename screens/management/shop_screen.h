@@ -54,7 +54,7 @@ class SShopScreen : public SHudScreen {
   SShopItem* SelectedItem() const;
   // The general text until an item is picked, then the picked item's description.
   const char* Description() const;
-  bool PurchaseBoxOpen() const { return purchaseBoxOpen_ != 0; }
+  bool PurchaseBoxOpen() const { return box.IsOpen(kPurchaseBox); }
   // The picture name shown large for the selected item.
   const std::string& LargePictureName() const { return largeName_; }
 
@@ -63,13 +63,13 @@ class SShopScreen : public SHudScreen {
   enum SPicture : size_t {
     kBackground,
     kGreyBuy,
-    kYesRoll,
-    kNoRoll,
     kLarge,
     kFirstItem,
     kFirstOverlay = kFirstItem + kItems,
     kBuyRoll = kFirstOverlay + kItems,
   };
+
+  static constexpr int kPurchaseBox = 0;
 
   void Select(int index);
   void ReplaceLargePicture(bool considerMoney);
@@ -81,5 +81,4 @@ class SShopScreen : public SHudScreen {
   int selectedIndex_ = 0;
   bool itemDescribed_ = false;
   std::string largeName_;
-  uint8_t purchaseBoxOpen_ = 0;
 };

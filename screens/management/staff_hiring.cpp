@@ -10,15 +10,25 @@
 #include "model/staffing.h"
 #include "screens/management/staff_screen.h"
 
+namespace {
+// The staff-limit notice: its OK sits where a question's No does.
+constexpr SBoxLayout StaffLimitNotice() {
+  SBoxLayout layout = kNoticeBox;
+  layout.ok = kQuestionBox.no;
+  layout.okRollX = kQuestionBox.noRollX;
+  layout.okRollY = kQuestionBox.noRollY;
+  return layout;
+}
+constexpr SBoxLayout kStaffLimitNotice = StaffLimitNotice();
+}  // namespace
+
 void SStaffScreen::HireApplicant() {
   SGame* game = GetGame();
   SStaffMember* applicant = Selected();
   // The model holds the rules: a missing vehicle refuses in silence, a full staff opens the notice.
   const SActionResult result = ::HireApplicant(*game, applicant);
   if (result == SActionResult::kLimitReached) {
-    box.boxSprite = ReplaceSprite(box.boxSprite, "db staff limit", 246, 196);
-    staffLimitOpen_ = 1;
-    gModalCapture = 1;
+    box.OpenNotice(kStaffLimitBox, RV_BITMAP("db staff limit"), kStaffLimitNotice);
     return;
   }
   if (!Succeeded(result)) return;
@@ -36,31 +46,13 @@ void SStaffScreen::FireStaff() {
 }
 
 void SStaffScreen::HandleConfirmFireDialog() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  SOptions* options = GetOptions();
-  if (WasRectClicked(0, &box.yesRect, true, nullptr)) {
-    FireStaff();
-    gModalCapture = 0;
-    confirmFireOpen_ = 0;
-  } else if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    confirmFireOpen_ = 0;
-  } else if (WasRectClicked(0, &box.dontAskRect, true, nullptr)) {
-    options->switches[kSwitchConfirmFire] = options->switches[kSwitchConfirmFire] ? 0 : 1;
-    options->Save();
-  }
-  if (!confirmFireOpen_) return;
-  if (options->switches[kSwitchConfirmFire] == 0 && box.checkSprite) box.checkSprite->Draw();
-  if (gInputActive && IsMouseInRect(&box.yesRect, true) && yesRoll_) yesRoll_->Draw();
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && noRoll_) noRoll_->Draw();
+  box.Draw();
+  const SBoxAnswer answer = box.AnswerThenHide();
+  if (answer == SBoxAnswer::Yes) FireStaff();
+  if (answer != SBoxAnswer::None) box.Close();
 }
 
 void SStaffScreen::HandleStaffLimitNotice() {
-  if (box.boxSprite) box.boxSprite->Draw();
-  if (WasRectClicked(0, &box.noRect, true, nullptr)) {
-    gModalCapture = 0;
-    staffLimitOpen_ = 0;
-    return;
-  }
-  if (gInputActive && IsMouseInRect(&box.noRect, true) && okRoll_) okRoll_->Draw();
+  box.Draw();
+  if (box.AnswerThenHide() == SBoxAnswer::Ok) box.Close();
 }

@@ -22,7 +22,12 @@ int gStaffTab = SStaffScreen::kApplicantsTab;
 
 namespace {
 
-constexpr int kStaffScreenIds[3] = {3, 2, 4};
+constexpr SScreenId kStaffScreenIds[3] = {kScreenStaffReporters, kScreenStaffPhotographers, kScreenStaffApplicants};
+// Hire on the applicants tab, fire on the others: one rectangle, two rollovers.
+constexpr SButton kHireFireButtons[2] = {
+    {SStaffScreen::Layout::kHireFire, "staff hire button roll", 678, 484, kSfxSwitch},
+    {SStaffScreen::Layout::kHireFire, "staff fire button roll", 678, 484, kSfxSwitch},
+};
 constexpr const char* kBackgrounds[3] = {RV_BITMAP("staff--reporter"), RV_BITMAP("staff--photographer"),
                                          RV_BITMAP("staff--applicants")};
 constexpr const char* kNameHighlights[3] = {RV_BITMAP("staff sort - reporters sel"),
@@ -47,26 +52,6 @@ constexpr SSortButton kSortButtons[8] = {
 };
 constexpr int kPayButton = 2;
 
-// Every portrait name the model gives its members, for the check that the bundles hold them.
-[[maybe_unused]] constexpr const char* kPortraitNames[] = {
-    RV_BITMAP("male reporter 1"), RV_BITMAP("male reporter 2"), RV_BITMAP("male reporter 3"),
-    RV_BITMAP("male reporter 4"), RV_BITMAP("male reporter 5"), RV_BITMAP("male reporter 6"),
-    RV_BITMAP("male reporter 7"), RV_BITMAP("male reporter 8"), RV_BITMAP("male reporter 9"),
-    RV_BITMAP("male reporter 10"), RV_BITMAP("male reporter 11"), RV_BITMAP("male reporter 12"),
-    RV_BITMAP("fem reporter 1"), RV_BITMAP("fem reporter 2"), RV_BITMAP("fem reporter 3"),
-    RV_BITMAP("fem reporter 4"), RV_BITMAP("fem reporter 5"), RV_BITMAP("fem reporter 6"),
-    RV_BITMAP("fem reporter 7"), RV_BITMAP("fem reporter 8"), RV_BITMAP("fem reporter 9"),
-    RV_BITMAP("fem reporter 10"), RV_BITMAP("fem reporter 11"), RV_BITMAP("fem reporter 12"),
-    RV_BITMAP("fem reporter 13"), RV_BITMAP("fem reporter 14"), RV_BITMAP("male photographer 1"),
-    RV_BITMAP("male photographer 2"), RV_BITMAP("male photographer 3"), RV_BITMAP("male photographer 4"),
-    RV_BITMAP("male photographer 5"), RV_BITMAP("male photographer 6"), RV_BITMAP("male photographer 7"),
-    RV_BITMAP("male photographer 8"), RV_BITMAP("male photographer 9"), RV_BITMAP("male photographer 10"),
-    RV_BITMAP("fem photographer 1"), RV_BITMAP("fem photographer 2"), RV_BITMAP("fem photographer 3"),
-    RV_BITMAP("fem photographer 4"), RV_BITMAP("fem photographer 5"), RV_BITMAP("fem photographer 6"),
-    RV_BITMAP("fem photographer 7"), RV_BITMAP("fem photographer 8"), RV_BITMAP("fem photographer 9"),
-    RV_BITMAP("fem photographer 10"), RV_BITMAP("reporter assigned"), RV_BITMAP("photographer assigned"),
-};
-
 const char* PrerequisiteText(uint32_t bits) {
   switch (bits) {
     case 0: return staff_texts::kNoPrerequisites;
@@ -89,7 +74,7 @@ int PageCount(size_t count) { return count == 0 ? 1 : int((count - 1) / SStaffSc
 }  // namespace
 
 SStaffScreen::SStaffScreen() {
-  screenId = 4;
+  screenId = kScreenStaffApplicants;
   SetStaffSortKey(kStaffSortPay);
   SGame* game = GetGame();
   if (game->player) {
@@ -121,15 +106,13 @@ SStaffMember* SStaffScreen::Selected() const {
 void SStaffScreen::Start() {
   SScreen::Start();
   if (gStaffTab < kReportersTab || gStaffTab > kApplicantsTab) gStaffTab = kApplicantsTab;
-  background = ReplaceSprite(background, kBackgrounds[gStaffTab], 0, 0);
-  box.checkSprite = ReplaceSprite(box.checkSprite, "db check", 269, 267);
-  okRoll_ = ReplaceSprite(okRoll_, "db ok 1 button roll", 464, 267);
-  yesRoll_ = ReplaceSprite(yesRoll_, "db yes button roll", 391, 267);
-  noRoll_ = ReplaceSprite(noRoll_, "db no button roll", 464, 267);
-  marker_ = ReplaceSprite(marker_, "selected-staff", 55, 61);
+  sprites.Add(kBackgrounds[gStaffTab], 0, 0);
+  sprites.Add(nullptr, 0, 0);
+  sprites.Add(nullptr, Layout::kPortraitX, Layout::kPortraitY);
+  sprites.Add("selected-staff", 55, 61);
+  AddButtonRollovers(sprites, kHireFireButtons);
+  for (int j = 0; j < 3 * kRows; ++j) sprites.Add(nullptr, 0, 0);
   ReplaceSortHighlight(sortButton_);
-  hireRoll_ = ReplaceSprite(hireRoll_, "staff hire button roll", 678, 484);
-  fireRoll_ = ReplaceSprite(fireRoll_, "staff fire button roll", 678, 484);
   ReplacePortrait();
   MoveMarker();
   RebuildRows();
@@ -137,31 +120,24 @@ void SStaffScreen::Start() {
 
 void SStaffScreen::ReplaceSortHighlight(int button) {
   const SSortButton& row = kSortButtons[button];
-  sortHighlight_ = ReplaceSprite(sortHighlight_, row.highlight ? row.highlight : kNameHighlights[gStaffTab], row.x,
-                                 row.y);
+  sprites.Replace(kSortHighlight, row.highlight ? row.highlight : kNameHighlights[gStaffTab], row.x, row.y);
 }
 
 void SStaffScreen::ReplacePortrait() {
   SStaffMember* person = Selected();
-  if (person) {
-    portrait_ = ReplaceSprite(portrait_, person->portrait, Layout::kPortraitX, Layout::kPortraitY);
-  } else {
-    FreeSprite(portrait_);
-  }
+  portraitShown_ = person != nullptr;
+  if (person) sprites.Replace(kPortrait, person->portrait, Layout::kPortraitX, Layout::kPortraitY);
 }
 
 void SStaffScreen::MoveMarker() {
-  if (!marker_) return;
-  marker_->x = 55;
-  marker_->y = 61 + kRowPitch * selectedRow_;
+  SSprite* marker = sprites.At(kMarker);
+  if (!marker) return;
+  marker->x = 55;
+  marker->y = 61 + kRowPitch * selectedRow_;
 }
 
 void SStaffScreen::ReleaseRowPictures() {
-  for (int j = 0; j < kRows; ++j) {
-    FreeSprite(rowBusy_[j]);
-    FreeSprite(rowRole_[j]);
-    FreeSprite(rowPortrait_[j]);
-  }
+  for (int j = 0; j < kRows; ++j) rowRoleShown_[j] = rowBusyShown_[j] = false;
 }
 
 void SStaffScreen::RebuildRows() {
@@ -171,20 +147,13 @@ void SStaffScreen::RebuildRows() {
     const size_t index = size_t(page_) * kRows + size_t(j);
     if (index >= list->size() || !(*list)[index]) continue;
     const SStaffMember& member = *(*list)[index];
-    // The new picture is taken before the old one is given back, so a picture shown on both stays loaded.
-    SSprite* small = CreateSprite(member.smallPortrait, 57, 64 + kRowPitch * j);
-    FreeSprite(rowPortrait_[j]);
-    rowPortrait_[j] = small;
-    SSprite* role = member.busyIcon ? CreateSprite(member.busyIcon, 110, 86 + kRowPitch * j) : nullptr;
-    FreeSprite(rowRole_[j]);
-    rowRole_[j] = role;
-    if (gStaffTab != kApplicantsTab) {
-      SSprite* busy = CreateSprite(member.assigned ? "staff busy icon" : "staff not busy icon", 216, 64 + kRowPitch * j);
-      FreeSprite(rowBusy_[j]);
-      rowBusy_[j] = busy;
-    } else {
-      FreeSprite(rowBusy_[j]);
-    }
+    sprites.Replace(kFirstRowPortrait + j, member.smallPortrait, 57, 64 + kRowPitch * j);
+    rowRoleShown_[j] = member.busyIcon != nullptr;
+    if (member.busyIcon) sprites.Replace(kFirstRowRole + j, member.busyIcon, 110, 86 + kRowPitch * j);
+    rowBusyShown_[j] = gStaffTab != kApplicantsTab;
+    if (rowBusyShown_[j])
+      sprites.Replace(kFirstRowBusy + j, member.assigned ? "staff busy icon" : "staff not busy icon", 216,
+                      64 + kRowPitch * j);
   }
 }
 
@@ -200,7 +169,7 @@ void SStaffScreen::SelectEntry(int row) {
 void SStaffScreen::SelectTab(int tab) {
   gStaffTab = tab;
   screenId = kStaffScreenIds[tab];
-  background = ReplaceSprite(background, kBackgrounds[tab], 0, 0);
+  sprites.Replace(kBackground, kBackgrounds[tab], 0, 0);
   if (kSortButtons[sortButton_].key == kStaffSortName) ReplaceSortHighlight(sortButton_);
   page_ = 0;
   SelectEntry(0);
@@ -213,8 +182,8 @@ void SStaffScreen::SortBy(int button) {
   ReplaceSortHighlight(button);
   const int key = kSortButtons[button].key;
   SetStaffSortKey(key);
-  if (key == kStaffSortPay) ReportTutorialAction(0, 12, 4);
-  if (key == kStaffSortMainSkill) ReportTutorialAction(0, 12, 3);
+  if (key == kStaffSortPay) ReportTutorialAction(tutorial_actions::kSortStaffByPay);
+  if (key == kStaffSortMainSkill) ReportTutorialAction(tutorial_actions::kSortStaffBySkill);
   std::vector<SStaffMember*>* list = CurrentList();
   const bool any = list && !list->empty();
   if (any) SortStaff(*list, sortAscending_ != 0);
@@ -246,8 +215,8 @@ void SStaffScreen::SelectAfterRemoval() {
 void SStaffScreen::Run(double dt) {
   SScreen::Run(dt);
   if (leaving || HasEnded()) return;
-  if (background) background->Draw();
-  if (sortHighlight_) sortHighlight_->Draw();
+  sprites.Draw(kBackground);
+  sprites.Draw(kSortHighlight);
 
   // Tabs: applicants, photographers, reporters.
   for (int tab : {kApplicantsTab, kPhotographersTab, kReportersTab})
@@ -268,10 +237,8 @@ void SStaffScreen::Run(double dt) {
     ChangePage(1);
   if (WasRectClicked(0, &Layout::kPreviousPage, false, kSfxTurnPage) && page_ > 0) ChangePage(-1);
 
-  if (gInputActive && !gModalCapture && IsMouseInRect(&Layout::kHireFire, false)) {
-    SSprite* roll = gStaffTab == kApplicantsTab ? hireRoll_ : fireRoll_;
-    if (roll) roll->Draw();
-  }
+  const int hireOrFire = gStaffTab == kApplicantsTab ? 0 : 1;
+  DrawButtonRollover(kHireFireButtons[hireOrFire], sprites, kHireRoll + hireOrFire);
 
   DrawRows();
   DrawDetails();
@@ -285,10 +252,9 @@ void SStaffScreen::Run(double dt) {
     return;
   }
 
-  if (confirmFireOpen_) HandleConfirmFireDialog();
-  if (staffLimitOpen_) HandleStaffLimitNotice();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  if (box.IsOpen(kFireBox)) HandleConfirmFireDialog();
+  if (box.IsOpen(kStaffLimitBox)) HandleStaffLimitNotice();
+  RunHudBoxes();
 
   SGame* game = GetGame();
   const int staff = game->player ? StaffCount(*game->player) : 0;
@@ -304,7 +270,7 @@ void SStaffScreen::Run(double dt) {
 void SStaffScreen::DrawRows() {
   const std::vector<SStaffMember*>* list = CurrentList();
   if (!list || list->empty()) return;
-  if (Selected() && marker_) marker_->Draw();
+  if (Selected()) sprites.Draw(kMarker);
   constexpr uint32_t kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   for (int j = 0; j < kRows; ++j) {
     // The list may have changed under a click above (a hire or fire); read it afresh each row.
@@ -319,9 +285,9 @@ void SStaffScreen::DrawRows() {
       ReplacePortrait();
       MoveMarker();
     }
-    if (rowPortrait_[j]) rowPortrait_[j]->Draw();
-    if (rowRole_[j]) rowRole_[j]->Draw();
-    if (gStaffTab != kApplicantsTab && rowBusy_[j]) rowBusy_[j]->Draw();
+    sprites.Draw(kFirstRowPortrait + j);
+    if (rowRoleShown_[j]) sprites.Draw(kFirstRowRole + j);
+    if (gStaffTab != kApplicantsTab && rowBusyShown_[j]) sprites.Draw(kFirstRowBusy + j);
     // A name from a saved game can be any length: it is cut to its cell.
     DrawTextInRect(member->name.c_str(), DrawRectOf(Layout::OnRow(Layout::kRowName, j)),
                    DT_LEFT | DT_SINGLELINE | DT_WORD_ELLIPSIS | DT_NOPREFIX, 1, 0, kTransparentBackground);
@@ -349,30 +315,19 @@ void SStaffScreen::DrawDetails() {
     DrawTextInRect(prerequisite, DrawRectOf(Layout::kPrerequisite),
                    person->requiredItems == 0 ? DT_SINGLELINE : DT_WORDBREAK, 1, 0, kTransparentBackground);
 
-  if (WasRectClicked(0, &Layout::kHireFire, false, kSfxSwitch)) {
+  if (ButtonClicked(kHireFireButtons[gStaffTab == kApplicantsTab ? 0 : 1])) {
     if (gStaffTab == kApplicantsTab) {
       HireApplicant();
     } else if (GetOptions()->switches[kSwitchConfirmFire] == 1) {
-      gModalCapture = 1;
-      confirmFireOpen_ = 1;
-      box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm fire", 246, 196);
+      box.OpenQuestion(kFireBox, RV_BITMAP("db confirm fire"), kSwitchConfirmFire);
     } else {
       FireStaff();
     }
   }
-  if (portrait_ && Selected()) portrait_->Draw();
+  if (portraitShown_ && Selected()) sprites.Draw(kPortrait);
 }
 
 void SStaffScreen::End() {
-  FreeSprite(sortHighlight_);
-  FreeSprite(portrait_);
-  ReleaseRowPictures();
-  FreeSprite(marker_);
-  FreeSprite(okRoll_);
-  FreeSprite(hireRoll_);
-  FreeSprite(fireRoll_);
-  FreeSprite(yesRoll_);
-  FreeSprite(noRoll_);
   sprites.ReleaseAll();
   SScreen::End();
 }

@@ -68,8 +68,10 @@ class SStaffScreen : public SHudScreen {
   SStaffMember* Selected() const;
   int Page() const { return page_; }
   int SelectedRow() const { return selectedRow_; }
-  bool ConfirmFireOpen() const { return confirmFireOpen_ != 0; }
-  bool StaffLimitNoticeOpen() const { return staffLimitOpen_ != 0; }
+  // The tags of the screen's box: the fire question and the staff-limit notice.
+  enum SBoxTag { kFireBox, kStaffLimitBox };
+  bool ConfirmFireOpen() const { return box.IsOpen(kFireBox); }
+  bool StaffLimitNoticeOpen() const { return box.IsOpen(kStaffLimitBox); }
   // The sort direction the next sort click uses (true: ascending).
   bool NextSortAscending() const { return sortAscending_ != 0; }
 
@@ -87,22 +89,26 @@ class SStaffScreen : public SHudScreen {
   void DrawDetails();
   void ReleaseRowPictures();
 
+  // The slots of the sprite set, in the order they are added in Start. A row's pictures and the portrait
+  // keep their last picture while nothing is shown in their place.
+  enum SPicture : size_t {
+    kBackground,
+    kSortHighlight,
+    kPortrait,
+    kMarker,
+    kHireRoll,
+    kFireRoll,
+    kFirstRowPortrait,
+    kFirstRowRole = kFirstRowPortrait + kRows,
+    kFirstRowBusy = kFirstRowRole + kRows,
+  };
+
   int selectedRow_ = 0;
-  SSprite* sortHighlight_ = nullptr;
-  SSprite* portrait_ = nullptr;
-  SSprite* rowBusy_[kRows] = {};
-  SSprite* rowRole_[kRows] = {};
-  SSprite* rowPortrait_[kRows] = {};
-  SSprite* marker_ = nullptr;
-  SSprite* okRoll_ = nullptr;
-  SSprite* hireRoll_ = nullptr;
-  SSprite* fireRoll_ = nullptr;
-  SSprite* yesRoll_ = nullptr;
-  SSprite* noRoll_ = nullptr;
+  bool portraitShown_ = false;
+  bool rowRoleShown_[kRows] = {};
+  bool rowBusyShown_[kRows] = {};
   SStaffMember* selected_ = nullptr;
   int page_ = 0;
   uint8_t sortAscending_ = 1;
-  uint8_t confirmFireOpen_ = 0;
-  uint8_t staffLimitOpen_ = 0;
   int sortButton_ = 2;
 };

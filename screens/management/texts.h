@@ -1,5 +1,8 @@
 // The texts the management screens show.
 // Texts are single-byte Windows-1252 strings, byte-exact; each screen keeps its own namespace.
+// The texts drawn into pictures are not here: the box questions and notices (purchase, fire, staff limit,
+// apology, settlement, the act under way, the ban, the award, the cheat box), the button labels, the item
+// and act descriptions of the backgrounds live in the picture manifests (media/pictures/manifest/*.txt).
 #pragma once
 
 // Staff management, hiring and firing.
@@ -108,13 +111,4 @@ inline constexpr const char* kBanFormat = "You may not perform any subversive ac
 }  // namespace pr_texts
 
 
-// Cheat dialog.
-namespace cheat_texts {
-
-}  // namespace cheat_texts
-
-
-// Award dialog.
-namespace award_texts {
-
-}  // namespace award_texts
+// The cheat dialog and the award dialog show only their pictures.

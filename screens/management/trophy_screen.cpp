@@ -106,8 +106,7 @@ void STrophyScreen::Run(double dt) {
   }
   DrawHudRollovers();
   DrawHudStatus();
-  if (hud.endTurnBoxOpen) HandleEndTurnDialog();
-  if (hud.unassignedBoxOpen) HandleUnassignedDialog();
+  RunHudBoxes();
   HandleHudInput();
   if (leaving && !HasEnded()) End();
 }

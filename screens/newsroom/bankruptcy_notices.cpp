@@ -19,45 +19,53 @@ namespace {
 const char* MediumMasthead(const SCompany* paper) {
   return gMastheadMediumNames[paper ? std::clamp(paper->identity, 0, kIdentityCount - 1) : 0];
 }
+
+// The competitor's notice: the kit's notice in a larger box that the dialog draws itself.
+constexpr SBoxLayout kBankruptcyBox = [] {
+  SBoxLayout layout = WithSound(kNoticeBox, kSfxSwitch);
+  layout.ok = SCompetitorBankruptDialog::kOkRect;
+  layout.okRollX = 503;
+  layout.okRollY = 384;
+  layout.boxX = 208;
+  layout.boxY = 144;
+  return layout;
+}();
+enum { kOldMasthead, kNewMasthead };
+
+// The warning's pictures and its close button.
+const SSpriteRow kWarningPictures[] = {{"help close button", 456, 343}};
+const SButton kWarningClose{SBankruptcyWarningDialog::kCloseRect, "help close button roll", 454, 341, kSfxSwitch};
+enum { kCloseButton, kCloseRoll };
+
 }  // namespace
 
-SCompetitorBankruptDialog::SCompetitorBankruptDialog(SCompany* bankrupt) : paper(bankrupt) {
-  box.yesRect = kOkRect;
-}
+SCompetitorBankruptDialog::SCompetitorBankruptDialog(SCompany* bankrupt) : paper(bankrupt) {}
 
 void SCompetitorBankruptDialog::Start() {
   PlaySoundEffect(kSfxCrowd);
   SScreen::Start();
   background = CreateSprite("Office Management main room", 0, 0);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db bankruptcy", 208, 144);
+  box.OpenNotice(0, RV_BITMAP("db bankruptcy"), kBankruptcyBox, false);
   SGame* game = GetGame();
   // The paper must still be one of the game's competitors (a loaded or new game drops it).
   if (paper && game->FindCompanyIndex(paper) < 0) paper = nullptr;
-  oldMasthead = CreateSprite(MediumMasthead(paper), 386, 175);
+  sprites.Add(MediumMasthead(paper), 386, 175);  // kOldMasthead
   // When no identity is free the paper keeps its old one.
   if (paper) GiveNewIdentity(*game, *paper);
-  newMasthead = CreateSprite(MediumMasthead(paper), 386, 312);
-  hud.endTurnYesRoll = ReplaceSprite(hud.endTurnYesRoll, "db ok 1 button roll", 503, 384);
+  sprites.Add(MediumMasthead(paper), 386, 312);  // kNewMasthead
 }
 
 void SCompetitorBankruptDialog::Run(double) {
   if (HasEnded()) return;
   if (!leaving) {
     if (background) background->Draw();
-    if (box.boxSprite) box.boxSprite->Draw();
-    if (newMasthead) newMasthead->Draw();
-    if (oldMasthead) oldMasthead->Draw();
-    if (gInputActive && IsMouseInRect(&box.yesRect, false) && hud.endTurnYesRoll) hud.endTurnYesRoll->Draw();
+    box.Draw();
+    sprites.Draw(kNewMasthead);
+    sprites.Draw(kOldMasthead);
     DrawHudStatus();
+    if (box.Answer() == SBoxAnswer::Ok) leaving = 1;
   }
-  if (WasRectClicked(0, &box.yesRect, false, kSfxSwitch)) leaving = 1;
   if (leaving) End();
-}
-
-void SCompetitorBankruptDialog::End() {
-  FreeSprite(oldMasthead);
-  FreeSprite(newMasthead);
-  SScreen::End();
 }
 
 SBankruptcyWarningDialog::SBankruptcyWarningDialog(int turnsLeft) {
@@ -69,27 +77,21 @@ SBankruptcyWarningDialog::SBankruptcyWarningDialog(int turnsLeft) {
 void SBankruptcyWarningDialog::Start() {
   SScreen::Start();
   background = CreateSprite("Office Management main room", 0, 0);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "tutorial box", 246, 145);
-  closeButton = CreateSprite("help close button", 456, 343);
-  closeRoll = CreateSprite("help close button roll", 454, 341);
+  box.boxSprite = ReplaceSprite(box.boxSprite, "debt warning box", 246, 145);
+  sprites.Add(kWarningPictures);
+  AddButtonRollovers(sprites, &kWarningClose, 1);
 }
 
 void SBankruptcyWarningDialog::Run(double) {
   if (HasEnded()) return;
   if (!leaving) {
     if (background) background->Draw();
-    if (box.boxSprite) box.boxSprite->Draw();
-    if (closeButton) closeButton->Draw();
+    box.Draw();
+    sprites.Draw(kCloseButton);
   }
   DrawHudStatus();
   DrawTextInRect(message, kTextRect, DT_WORDBREAK, 1, 0, kTransparentBackground);
-  if (WasRectClicked(0, &kCloseRect, false, kSfxSwitch)) leaving = 1;
-  if (!leaving && gInputActive && IsMouseInRect(&kCloseRect, false) && closeRoll) closeRoll->Draw();
+  if (ButtonClicked(kWarningClose)) leaving = 1;
+  if (!leaving) DrawButtonRollover(kWarningClose, sprites, kCloseRoll);
   if (leaving) End();
-}
-
-void SBankruptcyWarningDialog::End() {
-  FreeSprite(closeButton);
-  FreeSprite(closeRoll);
-  SScreen::End();
 }

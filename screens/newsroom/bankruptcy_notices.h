@@ -14,13 +14,8 @@ class SCompetitorBankruptDialog : public SScreen {
 
   void Start() override;
   void Run(double dt) override;
-  void End() override;
 
   SCompany* paper = nullptr;
-
- private:
-  SSprite* oldMasthead = nullptr;
-  SSprite* newMasthead = nullptr;
 };
 
 class SBankruptcyWarningDialog : public SScreen {
@@ -33,11 +28,6 @@ class SBankruptcyWarningDialog : public SScreen {
 
   void Start() override;
   void Run(double dt) override;
-  void End() override;
 
   char message[128] = {};
-
- private:
-  SSprite* closeButton = nullptr;
-  SSprite* closeRoll = nullptr;
 };

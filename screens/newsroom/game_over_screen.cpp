@@ -89,7 +89,8 @@ void SGameOverScreen::Start() {
   ComputeFinalStatistics();
   background = CreateSprite(outcome.won ? "ScenarioComplete" : "game over", 0, 0);
   const int identity = player ? std::clamp(player->identity, 0, kIdentityCount - 1) : 0;
-  masthead = CreateSprite(gMastheadMediumNames[identity], 439, 114);
+  sprites.ReleaseAll();
+  sprites.Add(gMastheadMediumNames[identity], 439, 114);  // the player's masthead, sprite 0
 }
 
 void SGameOverScreen::ComputeFinalStatistics() {
@@ -125,7 +126,7 @@ void SGameOverScreen::Run(double) {
   if (HasEnded()) return;
   if (!leaving) {
     if (background) background->Draw();
-    if (masthead) masthead->Draw();
+    sprites.Draw(0);
   }
   constexpr int kBg = kTransparentBackground;
   if (player) {
@@ -156,7 +157,6 @@ void SGameOverScreen::Run(double) {
 
 void SGameOverScreen::End() {
   const bool endsTheGame = leaving && !HasEnded();
-  FreeSprite(masthead);
   SScreen::End();
   // The OK ends the game: the next screen starts without one (a tutorial is left first, so no lesson
   // state outlives its game).

@@ -72,7 +72,6 @@ class SGameOverScreen : public SScreen {
   float meanQuality = 0;
 
  private:
-  SSprite* masthead = nullptr;
 };
 
 // The rank ladder on its own: weeks played, the allowed weeks, and the outcome.

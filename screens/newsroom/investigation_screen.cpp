@@ -35,14 +35,26 @@ constexpr int kKeyName = kStaffSortName, kKeyAssigned = kStaffSortAssigned, kKey
               kKeyC = kStaffSortSkillC, kKeyPay = kStaffSortPay;
 constexpr int kLeadKeyAssigned = 6;
 
-const SButton kAutoButton{SInvestigationScreen::Layout::kAuto, "i auto button roll", 231, 484,
-                          kSfxSwitch};
-const SButton kResetButton{SInvestigationScreen::Layout::kReset, "i reset button roll", 307, 484,
-                           kSfxSwitch};
-const SButton kDiscardButton{SInvestigationScreen::Layout::kDiscard, "i discard button roll", 602,
-                             484, kSfxShredder};
-const SButton kDetailsButton{SInvestigationScreen::Layout::kDetails, "i details button roll", 678,
-                             484, kSfxSwitch};
+// The action buttons, in the order of their rollovers in the sprite set (kAutoRoll on).
+const SButton kButtons[] = {
+    {SInvestigationScreen::Layout::kAuto, "i auto button roll", 231, 484, kSfxSwitch},
+    {SInvestigationScreen::Layout::kReset, "i reset button roll", 307, 484, kSfxSwitch},
+    {SInvestigationScreen::Layout::kDiscard, "i discard button roll", 602, 484, kSfxShredder},
+    {SInvestigationScreen::Layout::kDetails, "i details button roll", 678, 484, kSfxSwitch},
+};
+const SButton& kDiscardButton = kButtons[2];
+const SButton& kDetailsButton = kButtons[3];
+
+// The fixed pictures, from kPhotographerTab on; the staff sort mark is made once the staff is sorted.
+const SSpriteRow kPictures[] = {
+    {"photographer tab", 19, 36},
+    {"selected lead overlay", 412, 65},
+    {"selected photo frame", SInvestigationScreen::Layout::kFrameX[0], SInvestigationScreen::Layout::kFrameY[0]},
+    {"bottom stats grey", 412, 372},
+    {"sort - lead reporter assigned", 607, 39},
+    {nullptr, 204, 39},
+    {"assign staff button", 356, 87},
+};
 
 constexpr uint32_t kCentred = DT_CENTER;
 
@@ -100,23 +112,18 @@ bool SInvestigationScreen::ValidLead(const SLead* lead) const { return company &
 
 void SInvestigationScreen::Start() {
   SScreen::Start();
-  autoRollover = CreateSprite(kAutoButton.roll, kAutoButton.rollX, kAutoButton.rollY);
-  resetRollover = CreateSprite(kResetButton.roll, kResetButton.rollX, kResetButton.rollY);
-  discardRollover = CreateSprite(kDiscardButton.roll, kDiscardButton.rollX, kDiscardButton.rollY);
-  detailsRollover = CreateSprite(kDetailsButton.roll, kDetailsButton.rollX, kDetailsButton.rollY);
   background = ReplaceSprite(background, "investigation screen", 0, 0);
-  photographerTabPicture = CreateSprite("photographer tab", 19, 36);
-  selectionMarker = CreateSprite("selected lead overlay", 412, 65);
-  photoFrame = CreateSprite("selected photo frame", Layout::kFrameX[0], Layout::kFrameY[0]);
-  noLeadPanel = CreateSprite("bottom stats grey", 412, 372);
-  assignButton = CreateSprite("assign staff button", 356, 87);
-  for (int r = 0; r < kLeadRows; ++r) maxPhotosIcons[r] = CreateSprite("max photos icon", 580, Layout::LeadY(r));
-  leadSortMark = CreateSprite("sort - lead reporter assigned", 607, 39);
+  sprites.ReleaseAll();
+  AddButtonRollovers(sprites, kButtons);
+  sprites.Add(kPictures);
+  for (int r = 0; r < kLeadRows; ++r) sprites.Add("max photos icon", 580, Layout::LeadY(r));
+  // The rows' pictures follow the staff and the leads shown.
+  for (int i = kStaffPortrait; i < kPictureCount; ++i) sprites.Add(nullptr, 0, 0);
 
   if (!company) return;
   gLeadSortKey = kLeadKeyAssigned;
   std::sort(company->leads.begin(), company->leads.end(), CompareLeadsReversed);
-  staffSortMark = CreateSprite("sort - staff busy sel", 204, 39);
+  sprites.Replace(kStaffSortMark, "sort - staff busy sel", 204, 39);
   std::sort(company->reporters.begin(), company->reporters.end(), CompareStaffReversed);
   std::sort(company->photographers.begin(), company->photographers.end(), CompareStaffReversed);
 
@@ -138,36 +145,18 @@ void SInvestigationScreen::Start() {
 }
 
 void SInvestigationScreen::End() {
+  SScreen::End();
+  LetGoOfLeads();
+}
+
+void SInvestigationScreen::LetGoOfLeads() {
   if (selectedLead) {
     gInvestigationLastLead = selectedLead;
     gInvestigationLastGame = gGame ? gGame->serial : 0;
   }
-  FreeSprite(photographerTabPicture);
-  FreeSprite(leadSortMark);
-  FreeSprite(staffSortMark);
-  FreeSprite(assignButton);
-  FreeSprite(autoRollover);
-  FreeSprite(resetRollover);
-  FreeSprite(detailsRollover);
-  FreeSprite(discardRollover);
-  for (int k = 0; k < kStaffRows; ++k) {
-    FreeSprite(staffPortraits[k]);
-    FreeSprite(staffButtons[k]);
-    FreeSprite(staffBusyIcons[k]);
-  }
-  FreeSprite(selectionMarker);
-  FreeSprite(photoFrame);
-  for (int r = 0; r < kLeadRows; ++r) {
-    FreeSprite(leadStatusIcons[r]);
-    FreeSprite(leadStaffIcons[r]);
-    FreeSprite(leadDifficultyIcons[r]);
-    FreeSprite(maxPhotosIcons[r]);
-  }
-  FreeSprite(noLeadPanel);
   chosenPhotographer = chosenReporter = nullptr;
   selectedLead = nullptr;
   selectedPhoto = nullptr;
-  SScreen::End();
   // Nothing of this screen reads the discarded leads any more.
   SCompany* owner = gGame && gGame->player == company ? company : nullptr;
   for (SLead* lead : discarded) {
@@ -184,10 +173,9 @@ void SInvestigationScreen::RebuildStaffRows() {
     const size_t index = static_cast<size_t>(staffPage) * kStaffRows + k;
     if (index >= staff.size() || !staff[index]) continue;
     const SStaffMember* member = staff[index];
-    staffPortraits[k] = ReplaceSprite(staffPortraits[k], member->smallPortrait, 58, 64 + 59 * k);
-    staffButtons[k] = ReplaceSprite(staffButtons[k], "unassign staff button", 353, 87 + 59 * k);
-    staffBusyIcons[k] = ReplaceSprite(staffBusyIcons[k], member->assigned ? "staff busy icon" : "staff not busy icon",
-                                      216, 66 + 59 * k);
+    sprites.Replace(kStaffPortrait + k, member->smallPortrait, 58, 64 + 59 * k);
+    sprites.Replace(kStaffButton + k, "unassign staff button", 353, 87 + 59 * k);
+    sprites.Replace(kStaffBusy + k, member->assigned ? "staff busy icon" : "staff not busy icon", 216, 66 + 59 * k);
   }
 }
 
@@ -199,20 +187,17 @@ void SInvestigationScreen::SetLeadRowIcons() {
     if (index >= leads.size() || !leads[index]) continue;
     const SLead* lead = leads[index];
     const int y = Layout::LeadY(r);
-    FreeSprite(leadStatusIcons[r]);
-    if (const char* name = LeadStatusIcon(lead->state)) leadStatusIcons[r] = CreateSprite(name, 412, y);
-    FreeSprite(leadStaffIcons[r]);
-    if (const char* name = LeadStaffIcon(*lead)) leadStaffIcons[r] = CreateSprite(name, 609, y);
-    FreeSprite(leadDifficultyIcons[r]);
-    if (const char* name = LeadDifficultyPicture(lead->startDifficulty, 0, 19))
-      leadDifficultyIcons[r] = CreateSprite(name, 732, y);
+    sprites.Replace(kLeadStatus + r, LeadStatusIcon(lead->state), 412, y);
+    sprites.Replace(kLeadStaff + r, LeadStaffIcon(*lead), 609, y);
+    sprites.Replace(kLeadDifficulty + r, LeadDifficultyPicture(lead->startDifficulty, 0, 19), 732, y);
   }
 }
 
 void SInvestigationScreen::PlaceSelectionMarker() {
-  if (selectedRow < 0 || selectedRow >= kLeadRows || !selectionMarker) return;
-  selectionMarker->x = 412;
-  selectionMarker->y = Layout::LeadY(selectedRow);
+  SSprite* marker = sprites.At(kSelectionMarker);
+  if (selectedRow < 0 || selectedRow >= kLeadRows || !marker) return;
+  marker->x = 412;
+  marker->y = Layout::LeadY(selectedRow);
 }
 
 void SInvestigationScreen::SelectFirstOfPage() {
@@ -241,17 +226,43 @@ void SInvestigationScreen::Run(double dt) {
     chosenPhotographer = nullptr;
 
   if (background) background->Draw();
-  if (photographerTabShown && photographerTabPicture) photographerTabPicture->Draw();
-  if (staffSortMark) staffSortMark->Draw();
-  if (leadSortMark) leadSortMark->Draw();
+  if (photographerTabShown) sprites.Draw(kPhotographerTab);
+  sprites.Draw(kStaffSortMark);
+  sprites.Draw(kLeadSortMark);
 
   RunActionButtons();
 
+  RunTabs();
+  RunPaging();
+
+  RunStaffRows();
+  RunStaffHeaders();
+  RunLeadHeaders();
+  RunLeadPanel();
+  RunLeadRows();
+
+  DrawPageLabels();
+
+  if (!leaving && WasRectClicked(0, &closeRect, false, kSfxSwitch)) GoTo(SDestination::Office);
+
+  if (gInputActive && !gModalCapture && !leaving) {
+    for (int i : {0, 1, 3, 2}) DrawButtonRollover(kButtons[i], sprites, kAutoRoll + i);
+  }
+  if (!leaving) DrawHudRollovers();
+  DrawHudStatus();
+  HandleHudInput();
+
+  if (box.IsOpen(kDiscardBox) || box.IsOpen(kReassignBox)) RunBox();
+  RunHudBoxes();
+  if (leaving && !HasEnded()) End();
+}
+
+void SInvestigationScreen::RunTabs() {
   if (WasRectClicked(0, &Layout::kReportersTab, false, kSfxSwitch)) {
     gInvestigationTab = 0;
     screenId = kReportersScreenId;
     photographerTabShown = 0;
-    if (CurrentStaffSortKey() == kKeyName) staffSortMark = ReplaceSprite(staffSortMark, "sort - reporters sel", 44, 36);
+    if (CurrentStaffSortKey() == kKeyName) sprites.Replace(kStaffSortMark, "sort - reporters sel", 44, 36);
     staffPage = 0;
     RebuildStaffRows();
   }
@@ -260,11 +271,13 @@ void SInvestigationScreen::Run(double dt) {
     screenId = kPhotographersScreenId;
     photographerTabShown = 1;
     if (CurrentStaffSortKey() == kKeyName)
-      staffSortMark = ReplaceSprite(staffSortMark, "sort - photographers sel", 44, 36);
+      sprites.Replace(kStaffSortMark, "sort - photographers sel", 44, 36);
     staffPage = 0;
     RebuildStaffRows();
   }
+}
 
+void SInvestigationScreen::RunPaging() {
   const int leadCount = static_cast<int>(company->leads.size());
   const int lastLeadPage = leadCount > 0 ? (leadCount - 1) / kLeadRows : 0;
   bool leadPaged = false;
@@ -282,25 +295,19 @@ void SInvestigationScreen::Run(double dt) {
     SetLeadRowIcons();
   }
 
-  {
-    const int count = static_cast<int>(TabStaff().size());
-    const int lastStaffPage = count > 0 ? (count - 1) / kStaffRows : 0;
-    if (WasRectClicked(0, &Layout::kStaffNext, false, kSfxSwitch)) {
-      if (staffPage < lastStaffPage) ++staffPage;
-      RebuildStaffRows();
-    }
-    if (WasRectClicked(0, &Layout::kStaffPrev, false, kSfxSwitch)) {
-      if (staffPage > 0) --staffPage;
-      RebuildStaffRows();
-    }
+  const int count = static_cast<int>(TabStaff().size());
+  const int lastStaffPage = count > 0 ? (count - 1) / kStaffRows : 0;
+  if (WasRectClicked(0, &Layout::kStaffNext, false, kSfxSwitch)) {
+    if (staffPage < lastStaffPage) ++staffPage;
+    RebuildStaffRows();
   }
+  if (WasRectClicked(0, &Layout::kStaffPrev, false, kSfxSwitch)) {
+    if (staffPage > 0) --staffPage;
+    RebuildStaffRows();
+  }
+}
 
-  RunStaffRows();
-  RunStaffHeaders();
-  RunLeadHeaders();
-  RunLeadPanel();
-  RunLeadRows();
-
+void SInvestigationScreen::DrawPageLabels() {
   char label[64];
   {
     const int n = static_cast<int>(company->leads.size());
@@ -310,22 +317,6 @@ void SInvestigationScreen::Run(double dt) {
     std::snprintf(label, sizeof label, texts::kPageLabel, staffPage + 1, m > 0 ? (m - 1) / kStaffRows + 1 : 1);
     DrawTextInRect(label, Layout::kStaffPageLabel, kCentred, 1, kTextWhite, kTransparentBackground);
   }
-
-  if (!leaving && WasRectClicked(0, &closeRect, false, kSfxSwitch)) GoTo(SDestination::Office);
-
-  if (gInputActive && !gModalCapture && !leaving) {
-    DrawButtonRollover(kAutoButton, autoRollover);
-    DrawButtonRollover(kResetButton, resetRollover);
-    DrawButtonRollover(kDetailsButton, detailsRollover);
-    DrawButtonRollover(kDiscardButton, discardRollover);
-  }
-  if (!leaving) DrawHudRollovers();
-  DrawHudStatus();
-  HandleHudInput();
-
-  if (box.IsOpen(kDiscardBox) || box.IsOpen(kReassignBox)) RunBox();
-  RunHudBoxes();
-  if (leaving && !HasEnded()) End();
 }
 
 void SInvestigationScreen::RunStaffRows() {
@@ -336,15 +327,12 @@ void SInvestigationScreen::RunStaffRows() {
     if (index >= staff.size() || !staff[index]) break;
     SStaffMember* member = staff[index];
     const int y = Layout::StaffY(k);
-    if (member->assigned && staffButtons[k]) {
-      staffButtons[k]->Draw();
-    } else if (!member->assigned && assignButton) {
-      assignButton->x = 356;
-      assignButton->y = 87 + 59 * k;
-      assignButton->Draw();
-    }
-    if (staffPortraits[k]) staffPortraits[k]->Draw();
-    if (staffBusyIcons[k]) staffBusyIcons[k]->Draw();
+    if (member->assigned)
+      sprites.Draw(kStaffButton + k);
+    else
+      sprites.DrawAt(kAssignButton, 356, 87 + 59 * k);
+    sprites.Draw(kStaffPortrait + k);
+    sprites.Draw(kStaffBusy + k);
     DrawTextInRect(member->name.c_str(), Layout::StaffName(k), DT_LEFT, 1, 0, kTransparentBackground);
     DrawFigure(member->GetSkillA(), SRect{292, y, 309, y + 15});
     DrawFigure(member->GetSkillB(), SRect{309, y, 325, y + 15});
@@ -371,10 +359,9 @@ void SInvestigationScreen::RunStaffHeaders() {
     const Header& header = kStaffHeaders_[k];
     ShowTooltip(header.rect, 0, header.tooltip);
     if (!WasRectClicked(0, &header.rect, false, kSfxPaperRustle)) continue;
-    FreeSprite(staffSortMark);
     SetStaffSortKey(header.key);
     const char* mark = header.key == kKeyName && gInvestigationTab == 1 ? "sort - photographers sel" : header.mark;
-    staffSortMark = CreateSprite(mark, header.markX, header.markY);
+    sprites.Replace(kStaffSortMark, mark, header.markX, header.markY);
     auto& staff = TabStaff();
     if (!staff.empty()) {
       std::sort(staff.begin(), staff.end(), sortAscending ? CompareStaff : CompareStaffReversed);
@@ -389,10 +376,9 @@ void SInvestigationScreen::RunLeadHeaders() {
     const Header& header = kLeadHeaders_[k];
     ShowTooltip(header.rect, 0, header.tooltip);
     if (!WasRectClicked(0, &header.rect, false, kSfxPaperRustle)) continue;
-    FreeSprite(leadSortMark);
     selectedLead = nullptr;
     gLeadSortKey = header.key;
-    leadSortMark = CreateSprite(header.mark, header.markX, header.markY);
+    sprites.Replace(kLeadSortMark, header.mark, header.markX, header.markY);
     auto& leads = company->leads;
     std::sort(leads.begin(), leads.end(), sortAscending ? CompareLeads : CompareLeadsReversed);
     sortAscending = sortAscending ? 0 : 1;
@@ -410,12 +396,12 @@ void SInvestigationScreen::DrawPanelFigures(int top, int bottom, const int value
 
 void SInvestigationScreen::RunLeadPanel() {
   if (!selectedLead) {
-    if (noLeadPanel) noLeadPanel->Draw();
+    sprites.Draw(kNoLeadPanel);
     return;
   }
   SLead* lead = selectedLead;
   selectedPhoto = lead->SelectedPhoto();
-  if (!leaving && selectionMarker) selectionMarker->Draw();
+  if (!leaving) sprites.Draw(kSelectionMarker);
 
   for (SStaffMember* member : company->reporters) {
     if (!member || member->lead != lead) continue;
@@ -443,6 +429,7 @@ void SInvestigationScreen::RunLeadPanel() {
   // photo leaves it, and no frame is drawn for it.
   selectedPhotoIndex = photoCount > 0 ? lead->selectedPhoto : 0;
   const bool frameOnSlot = selectedPhotoIndex >= 0 && selectedPhotoIndex < kPhotoSlots;
+  SSprite* photoFrame = sprites.At(kPhotoFrame);
   if (!leaving && frameOnSlot && photoFrame) {
     photoFrame->x = Layout::kFrameX[selectedPhotoIndex];
     photoFrame->y = Layout::kFrameY[selectedPhotoIndex];
@@ -498,18 +485,18 @@ void SInvestigationScreen::RunLeadRows() {
                    kTransparentBackground);
     const int photoCount = static_cast<int>(lead->photos.size());
     DrawFigure(photoCount, Layout::LeadPhotoCount(r));
-    if (photoCount >= 4 && !leaving && maxPhotosIcons[r]) maxPhotosIcons[r]->Draw();
+    if (photoCount >= 4 && !leaving) sprites.Draw(kMaxPhotos + r);
     const SLeadFigures figures = LeadCardFigures(*lead);
     DrawFigure(figures.a, SRect{636, y + 5, 652, y + 19});
     DrawFigure(figures.b, SRect{653, y + 5, 669, y + 19});
     DrawFigure(figures.c, SRect{670, y + 5, 686, y + 19});
     DrawFigure(figures.d, SRect{687, y + 5, 704, y + 19});
     DrawFigure(figures.truth, SRect{706, y + 5, 732, y + 19});
-    if (!leaving && leadDifficultyIcons[r]) leadDifficultyIcons[r]->Draw();
+    if (!leaving) sprites.Draw(kLeadDifficulty + r);
     ShowTooltip(difficultyHover[r], 0, LeadDifficultyWord(lead->startDifficulty));
     if (!leaving) {
-      if ((lead->reporterAssigned || lead->photographerAssigned) && leadStaffIcons[r]) leadStaffIcons[r]->Draw();
-      if (lead->state != kLeadFading && leadStatusIcons[r]) leadStatusIcons[r]->Draw();
+      if (lead->reporterAssigned || lead->photographerAssigned) sprites.Draw(kLeadStaff + r);
+      if (lead->state != kLeadFading) sprites.Draw(kLeadStatus + r);
     }
     const SRect row = Layout::LeadRow(r);
     if (WasRectClicked(0, &row, false, kSfxSwitch)) {

@@ -111,39 +111,50 @@ class SInvestigationScreen : public SHudScreen {
   int TabRole() const;
   bool ValidLead(const SLead* lead) const;
   void SelectFirstOfPage();
+  // The panels of Run, in the order a frame runs them.
+  void RunTabs();
+  void RunPaging();
+  void DrawPageLabels();
   void RunStaffRows();
   void RunStaffHeaders();
   void RunLeadHeaders();
   void RunLeadPanel();
   void RunLeadRows();
   void RunActionButtons();
+  // The screen's pictures in its sprite set: the action buttons' rollovers, the fixed pictures, then the
+  // pictures of each staff row and each lead row.
+  enum Picture {
+    kAutoRoll,
+    kResetRoll,
+    kDiscardRoll,
+    kDetailsRoll,
+    kPhotographerTab,
+    kSelectionMarker,
+    kPhotoFrame,
+    kNoLeadPanel,
+    kLeadSortMark,
+    kStaffSortMark,
+    kAssignButton,  // drawn on each row of a member without a lead
+    kMaxPhotos,
+    kStaffPortrait = kMaxPhotos + kLeadRows,
+    kStaffButton = kStaffPortrait + kStaffRows,
+    kStaffBusy = kStaffButton + kStaffRows,
+    kLeadStatus = kStaffBusy + kStaffRows,
+    kLeadStaff = kLeadStatus + kLeadRows,
+    kLeadDifficulty = kLeadStaff + kLeadRows,
+    kPictureCount = kLeadDifficulty + kLeadRows
+  };
   // The screen's two questions, by their box tags.
   enum { kDiscardBox, kReassignBox };
   void OpenBox(int tag);
   void RunBox();
   void StaffButtonClicked(SStaffMember* member);
+  // Remembers the selected lead for the next visit and disposes of the leads discarded here.
+  void LetGoOfLeads();
   void DrawPanelFigures(int top, int bottom, const int values[5]);
 
   uint8_t sortAscending = 1;
   uint8_t photographerTabShown = 0;
-  SSprite* photographerTabPicture = nullptr;
-  SSprite* leadSortMark = nullptr;
-  SSprite* staffSortMark = nullptr;
-  SSprite* autoRollover = nullptr;
-  SSprite* resetRollover = nullptr;
-  SSprite* detailsRollover = nullptr;
-  SSprite* discardRollover = nullptr;
-  SSprite* staffPortraits[kStaffRows] = {};
-  SSprite* staffButtons[kStaffRows] = {};
-  SSprite* assignButton = nullptr;  // drawn on each row of a member without a lead
-  SSprite* staffBusyIcons[kStaffRows] = {};
-  SSprite* selectionMarker = nullptr;
-  SSprite* photoFrame = nullptr;
-  SSprite* leadStatusIcons[kLeadRows] = {};
-  SSprite* leadStaffIcons[kLeadRows] = {};
-  SSprite* leadDifficultyIcons[kLeadRows] = {};
-  SSprite* maxPhotosIcons[kLeadRows] = {};
-  SSprite* noLeadPanel = nullptr;
   // Hover areas kept as members: the tooltip remembers the hovered one by address.
   SRect statusHover[kLeadRows] = {};
   SRect difficultyHover[kLeadRows] = {};

@@ -21,7 +21,7 @@
 
 SIssueViewScreen::SIssueViewScreen(SIssue* shown, int id) : issue(shown) { screenId = id; }
 
-SIssueViewScreen::~SIssueViewScreen() { FreeSprite(masthead_); }
+SIssueViewScreen::~SIssueViewScreen() = default;
 
 uint32_t SIssueViewScreen::PageCount() const {
   if (!issue) return 1;
@@ -33,7 +33,9 @@ void SIssueViewScreen::Start() {
   background = CreateSprite("newspaper display", 0, 0);
   const SCompany* shown = ShownCompany();
   const int identity = shown ? shown->identity : 0;
-  masthead_ = CreateSprite(gMastheadLargeNames[identity >= 0 && identity < kIdentityCount ? identity : 0], 215, 44);
+  sprites.ReleaseAll();
+  // The shown paper's masthead, sprite 0.
+  sprites.Add(gMastheadLargeNames[identity >= 0 && identity < kIdentityCount ? identity : 0], 215, 44);
 }
 
 void SIssueViewScreen::Run(double dt) {
@@ -81,7 +83,7 @@ void SIssueViewScreen::DrawStory(const SLead* story, const SRect& headline, cons
 }
 
 void SIssueViewScreen::DrawPage(uint32_t p) {
-  if (masthead_) masthead_->Draw();
+  sprites.Draw(0);
   const SCompany* shown = ShownCompany();
   if (shown)
     DrawTextInRect(shown->name, DrawRectOf(Layout::kPaperNameRect),
@@ -104,7 +106,6 @@ void SIssueViewScreen::HandleHtmlSavedDialog() {
 }
 
 void SIssueViewScreen::End() {
-  FreeSprite(masthead_);
   sprites.ReleaseAll();
   SScreen::End();
 }

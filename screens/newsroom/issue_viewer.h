@@ -59,7 +59,6 @@ class SIssueViewScreen : public SScreen {
 
  private:
   void DrawStory(const SLead* story, const SRect& headline, const SRect& body, int pictureX, int pictureY);
-  SSprite* masthead_ = nullptr;
 };
 
 class SArchiveIssueViewScreen : public SIssueViewScreen {

@@ -28,10 +28,24 @@
 namespace {
 
 
-const SButton kRandomButton{SLeadDetailsBase::Layout::kRandomRoll, "random roll", 307, 484, kSfxSwitch};
-const SButton kDiscardButton{SLeadDetailsBase::Layout::kDiscardLead, "discard button roll", 602, 484,
-                             kSfxSwitch};
-const SButton kDoneButton{SLeadDetailsBase::Layout::kDone, "done button roll", 678, 484, kSfxSwitch};
+// The buttons with rollovers, in the order of their rollovers in the sprite set (kRandomRoll on).
+const SButton kButtons[] = {
+    {SLeadDetailsBase::Layout::kRandomRoll, "random roll", 307, 484, kSfxSwitch},
+    {SLeadDetailsBase::Layout::kDiscardLead, "discard button roll", 602, 484, kSfxSwitch},
+    {SLeadDetailsBase::Layout::kDone, "done button roll", 678, 484, kSfxSwitch},
+};
+
+// The fixed pictures from kOpenWordBox on, then the slots that follow the lead and its staff.
+const SSpriteRow kPictures[] = {
+    {"word group box open", 0, 0},
+    {"selected photo frame", SLeadDetailsBase::Layout::kFrameX[0], SLeadDetailsBase::Layout::kFrameY[0]},
+    {"unview lead overlay", 351, 443},
+    {nullptr, 39, 443},  // the custom story button
+    {nullptr, 0, 0},     // the photographer's portrait
+    {nullptr, 0, 0},     // the reporter's portrait
+    {nullptr, 0, 0},     // the lead's state
+    {nullptr, 0, 0},     // the lead's difficulty
+};
 
 void DrawFigure(int value, const SRect& rect) { DrawIntFitted(value, rect, DT_CENTER, 1, 2, 0, kTransparentBackground); }
 
@@ -47,22 +61,7 @@ SLeadDetailsBase::SLeadDetailsBase(SLead* shown, bool withHud) : hasHud(withHud)
   storyRect = withHud ? SRect{46, 139, 380, 445} : SRect{46, 172, 380, 465};
 }
 
-SLeadDetailsBase::~SLeadDetailsBase() { FreeScreenSprites(); }
-
-void SLeadDetailsBase::FreeScreenSprites() {
-  FreeSprite(doneRollover);
-  FreeSprite(discardRollover);
-  FreeSprite(randomRollover);
-  FreeSprite(photographerPortrait);
-  FreeSprite(reporterPortrait);
-  FreeSprite(stateIcon);
-  FreeSprite(difficultyIcon);
-  FreeSprite(photoFrame);
-  FreeSprite(openWordBox);
-  for (SSprite*& sprite : closedWordBoxes) FreeSprite(sprite);
-  FreeSprite(viewOverlay);
-  FreeSprite(customStoryButton);
-}
+SLeadDetailsBase::~SLeadDetailsBase() = default;
 
 SCompany* SLeadDetailsBase::Company() const { return company; }
 
@@ -77,47 +76,45 @@ void SLeadDetailsBase::Start() {
   SScreen::Start();
   background = hasHud ? ReplaceSprite(background, "Lead Details", 0, 0)
                       : ReplaceSprite(background, "Lead Details - no HUD", 0, 0);
+  sprites.ReleaseAll();
+  AddButtonRollovers(sprites, kButtons);
+  sprites.Add(kPictures);
+  for (int i = 0; i < kWordRows; ++i) sprites.Add("word group box closed", 164, Layout::WordBoxY(i));
   const bool own = lead && UsesPlayerStory(*lead);
-  customStoryButton = own ? CreateSprite("custom story button", 39, 443) : CreateSprite("no custom story button", 39, 443);
-  for (int i = 0; i < kWordRows; ++i) closedWordBoxes[i] = CreateSprite("word group box closed", 164, Layout::WordBoxY(i));
-  openWordBox = CreateSprite("word group box open", 0, 0);
-  photoFrame = CreateSprite("selected photo frame", Layout::kFrameX[0], Layout::kFrameY[0]);
+  sprites.Replace(kCustomStoryButton, own ? "custom story button" : "no custom story button", 39, 443);
   PlacePhotoFrame();
   if (company && lead) {
     for (SStaffMember* member : company->photographers) {
       if (!member || member->lead != lead) continue;
       photographer = member;
-      photographerPortrait = ReplaceSprite(photographerPortrait, member->smallPortrait, Layout::kPhotographerPortraitX,
-                                           Layout::kPhotographerPortraitY);
+      sprites.Replace(kPhotographerPortrait, member->smallPortrait, Layout::kPhotographerPortraitX,
+                      Layout::kPhotographerPortraitY);
     }
     for (SStaffMember* member : company->reporters) {
       if (!member || member->lead != lead) continue;
       reporter = member;
-      reporterPortrait =
-          ReplaceSprite(reporterPortrait, member->smallPortrait, Layout::kReporterPortraitX, Layout::kReporterPortraitY);
+      sprites.Replace(kReporterPortrait, member->smallPortrait, Layout::kReporterPortraitX, Layout::kReporterPortraitY);
     }
   }
   if (lead) {
     // The details show the blank icon of a fading lead too (the lists leave it out).
     const char* state = lead->state == kLeadFading ? RV_BITMAP("new lead blank icon") : LeadStatusIcon(lead->state);
-    if (state) stateIcon = CreateSprite(state, 611, 72);
-    if (const char* name = LeadDifficultyPicture(lead->startDifficulty, 1, 10))
-      difficultyIcon = CreateSprite(name, hasHud ? 733 : 736, 72);
+    sprites.Replace(kStateIcon, state, 611, 72);
+    sprites.Replace(kDifficultyIcon, LeadDifficultyPicture(lead->startDifficulty, 1, 10), hasHud ? 733 : 736, 72);
   }
-  randomRollover = CreateSprite(kRandomButton.roll, kRandomButton.rollX, kRandomButton.rollY);
-  discardRollover = CreateSprite(kDiscardButton.roll, kDiscardButton.rollX, kDiscardButton.rollY);
-  doneRollover = CreateSprite(kDoneButton.roll, kDoneButton.rollX, kDoneButton.rollY);
-  viewOverlay = CreateSprite("unview lead overlay", 351, 443);
   PlaceThumbnails();
 }
 
 void SLeadDetailsBase::End() {
   EndEntry();
-  FreeScreenSprites();
+  SScreen::End();
+  LetGoOfLead();
+}
+
+void SLeadDetailsBase::LetGoOfLead() {
   currentPhoto = nullptr;
   photographer = nullptr;
   reporter = nullptr;
-  SScreen::End();
   if (SLead* gone = discardedLead) {
     // The whole frame that discarded it has run: nothing reads the lead any more.
     discardedLead = nullptr;
@@ -175,7 +172,7 @@ void SLeadDetailsBase::ViewToggleClicked() {
 }
 
 void SLeadDetailsBase::RunStoryView() {
-  if (WasRectClicked(0, &Layout::kRandomRoll, false, kSfxSwitch)) RandomRollClicked();
+  if (ButtonClicked(kButtons[kRandomRoll])) RandomRollClicked();
   if (WasRectClicked(0, &Layout::kViewToggle, false, kSfxSwitch)) ViewToggleClicked();
   // A player's own story can be longer than the page: the headline keeps above the story and the story
   // above the page's foot, each a size smaller when it would run on, and ending in "..." past that.
@@ -197,37 +194,62 @@ void SLeadDetailsBase::Run(double dt) {
   currentPhoto = lead->SelectedPhoto();
 
   if (background) background->Draw();
-  if (!showWordGame && viewOverlay) viewOverlay->Draw();
+  if (!showWordGame) sprites.Draw(kViewOverlay);
 
   if (!showWordGame || UsesPlayerStory(*lead))
     RunStoryView();
   else
     RunWordGameView();
 
-  if (WasRectClicked(0, &Layout::kDiscardLead, false, kSfxSwitch)) {
-    if (GetOptions()->switches[kSwitchDiscardLead] == 0)
-      DiscardLead();
-    else
-      box.OpenQuestion(kDiscardLeadBox, RV_BITMAP("db discard lead"), kSwitchDiscardLead);
+  RunDiscardLeadButton();
+  RunLargePhoto();
+  if (hasHud && ButtonClicked(kButtons[kDoneRoll])) Leave();
+  RunThumbnails();
+  RunDiscardPhotoButton();
+  RunStaffPanels();
+  RunCustomStoryButton();
+
+  if (gInputActive && !gModalCapture) {
+    for (int i : {1, 2, 0}) DrawButtonRollover(kButtons[i], sprites, kRandomRoll + i);
   }
 
-  SSprite* ownLarge = OwnLargePhoto();
-  if (currentPhoto) {
-    DrawPhotoRatings();
-    if (photoFrame && lead->selectedPhoto >= 0 && lead->selectedPhoto < kPhotoSlots) photoFrame->Draw();
-    if (ownLarge) {
-      ownLarge->x = Layout::kLargeX;
-      ownLarge->y = Layout::kLargeY;
-      ownLarge->Draw();
-    } else {
-      currentPhoto->PlaceSprites(Layout::kLargeX, Layout::kLargeY);
-      currentPhoto->DrawLarge();
-    }
-    PlaceThumbnails();
+  if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) Leave();
+  if (!hasHud && ButtonClicked(kButtons[kDoneRoll])) Leave();
+
+  if (hasHud) {
+    if (!leaving) DrawHudRollovers();
+    DrawHudStatus();
+    HandleHudInput();
   }
+  if (box.IsOpen(kDiscardLeadBox) || box.IsOpen(kDiscardPhotoBox)) RunBox();
+  if (hasHud) RunHudBoxes();
+  if (leaving && !HasEnded()) End();
+}
 
-  if (hasHud && WasRectClicked(0, &Layout::kDone, false, kSfxSwitch)) Leave();
+void SLeadDetailsBase::RunDiscardLeadButton() {
+  if (!ButtonClicked(kButtons[kDiscardRoll])) return;
+  if (GetOptions()->switches[kSwitchDiscardLead] == 0)
+    DiscardLead();
+  else
+    box.OpenQuestion(kDiscardLeadBox, RV_BITMAP("db discard lead"), kSwitchDiscardLead);
+}
 
+void SLeadDetailsBase::RunLargePhoto() {
+  if (!currentPhoto) return;
+  DrawPhotoRatings();
+  if (lead->selectedPhoto >= 0 && lead->selectedPhoto < kPhotoSlots) sprites.Draw(kPhotoFrame);
+  if (SSprite* ownLarge = OwnLargePhoto()) {
+    ownLarge->x = Layout::kLargeX;
+    ownLarge->y = Layout::kLargeY;
+    ownLarge->Draw();
+  } else {
+    currentPhoto->PlaceSprites(Layout::kLargeX, Layout::kLargeY);
+    currentPhoto->DrawLarge();
+  }
+  PlaceThumbnails();
+}
+
+void SLeadDetailsBase::RunThumbnails() {
   PlaceThumbnails();
   SSprite* ownSmall = OwnSmallPhoto();
   const int photoCount = static_cast<int>(lead->photos.size());
@@ -246,27 +268,28 @@ void SLeadDetailsBase::Run(double dt) {
       photo->DrawSmall();
     }
   }
-  if (hasHud) {
-    for (int i = 0; i < kPhotoSlots && i < photoCount; ++i) {
-      const SPhoto* photo = lead->photos[i].get();
-      if (!photo) continue;
-      char hover[96];
-      FormatPhotoFigures(*photo, hover, sizeof hover);
-      ShowTooltip(Layout::kPhotoSlot[i], -12, hover);
-    }
+  if (!hasHud) return;
+  for (int i = 0; i < kPhotoSlots && i < photoCount; ++i) {
+    const SPhoto* photo = lead->photos[i].get();
+    if (!photo) continue;
+    char hover[96];
+    FormatPhotoFigures(*photo, hover, sizeof hover);
+    ShowTooltip(Layout::kPhotoSlot[i], -12, hover);
   }
+}
 
-  if (WasRectClicked(0, &Layout::kDiscardPhoto, false, kSfxSwitch)) {
-    if (GetOptions()->switches[kSwitchDiscardPhoto] == 1)
-      box.OpenQuestion(kDiscardPhotoBox, RV_BITMAP("db discard photo"), kSwitchDiscardPhoto);
-    else
-      DiscardPhoto();
-  }
+void SLeadDetailsBase::RunDiscardPhotoButton() {
+  if (!WasRectClicked(0, &Layout::kDiscardPhoto, false, kSfxSwitch)) return;
+  if (GetOptions()->switches[kSwitchDiscardPhoto] == 1)
+    box.OpenQuestion(kDiscardPhotoBox, RV_BITMAP("db discard photo"), kSwitchDiscardPhoto);
+  else
+    DiscardPhoto();
+}
 
+void SLeadDetailsBase::RunStaffPanels() {
   DrawLeadStatus();
   DrawPhotographerPanel();
   DrawReporterPanel();
-
   if (WasRectClicked(0, &Layout::kReporterUnassign, false, kSfxSwitch) && reporter) {
     reporter->Unassign();
     reporter = nullptr;
@@ -277,42 +300,21 @@ void SLeadDetailsBase::Run(double dt) {
     photographer = nullptr;
     ChangedLead();
   }
+}
 
-  SUserContent& store = GetUserContent();
-  if (store.enabled) {
-    if (customStoryButton) customStoryButton->Draw();
-    if (WasRectClicked(0, &Layout::kCustomStory, false, kSfxSwitch)) {
-      // The story view takes over: a word being typed or a list left open ends first.
-      CloseWordEditing();
-      if (TogglePlayerStory(*lead)) {
-        customStoryButton = ReplaceSprite(customStoryButton, "custom story button", 39, 443);
-        showWordGame = 0;
-      } else {
-        customStoryButton = ReplaceSprite(customStoryButton, "no custom story button", 39, 443);
-      }
-      ChangedLead();
-    }
+void SLeadDetailsBase::RunCustomStoryButton() {
+  if (!GetUserContent().enabled) return;
+  sprites.Draw(kCustomStoryButton);
+  if (!WasRectClicked(0, &Layout::kCustomStory, false, kSfxSwitch)) return;
+  // The story view takes over: a word being typed or a list left open ends first.
+  CloseWordEditing();
+  if (TogglePlayerStory(*lead)) {
+    sprites.Replace(kCustomStoryButton, "custom story button", 39, 443);
+    showWordGame = 0;
+  } else {
+    sprites.Replace(kCustomStoryButton, "no custom story button", 39, 443);
   }
-
-  if (gInputActive && !gModalCapture) {
-    DrawButtonRollover(kDiscardButton, discardRollover);
-    DrawButtonRollover(kDoneButton, doneRollover);
-    DrawButtonRollover(kRandomButton, randomRollover);
-  }
-
-  if (WasRectClicked(0, &closeRect, false, kSfxSwitch)) Leave();
-  if (!hasHud && WasRectClicked(0, &Layout::kDone, false, kSfxSwitch)) Leave();
-
-  if (hasHud) {
-    if (!leaving) DrawHudRollovers();
-    DrawHudStatus();
-    HandleHudInput();
-  }
-  if (box.IsOpen(kDiscardLeadBox) || box.IsOpen(kDiscardPhotoBox)) RunBox();
-  if (hasHud) {
-    RunHudBoxes();
-  }
-  if (leaving && !HasEnded()) End();
+  ChangedLead();
 }
 
 void SLeadDetailsBase::DiscardLead() {
@@ -347,14 +349,16 @@ void SLeadDetailsBase::RunBox() {
 }
 
 void SLeadDetailsBase::DrawLeadStatus() {
-  const int ratings[5] = {std::min(lead->ratingA, 10), std::min(lead->ratingB, 10), std::min(lead->ratingC, 10),
-                          std::min(lead->ratingD, 10), std::min(lead->truth, 100)};
+  // The lead's figures as its story carries them, with its chosen photo's added in (as the lead lists and
+  // the paper show them); the photo row below shows the photo's own share.
+  const SLeadFigures story = LeadCardFigures(*lead);
+  const int ratings[5] = {story.a, story.b, story.c, story.d, story.truth};
   for (int k = 0; k < 5; ++k) DrawFigure(ratings[k], Layout::kRatings[k]);
-  if (difficultyIcon) difficultyIcon->Draw();
+  sprites.Draw(kDifficultyIcon);
   ShowTooltip(Layout::kDifficultyHover, 0, LeadDifficultyWord(lead->startDifficulty));
   DrawTextInRect(lead->GetHeadline(), headlineBox, DT_WORDBREAK | DT_VCENTER | DT_WORD_ELLIPSIS, 2, 0,
                  kTransparentBackground);
-  if (stateIcon) stateIcon->Draw();
+  sprites.Draw(kStateIcon);
   if (lead->state != kLeadFading) ShowTooltip(Layout::kStateIcon, 0, LeadStatusText(lead->state));
 }
 
@@ -380,12 +384,12 @@ void SLeadDetailsBase::DrawStaffPanel(const SStaffMember* member, SSprite* portr
 }
 
 void SLeadDetailsBase::DrawReporterPanel() {
-  DrawStaffPanel(reporter, reporterPortrait, Layout::kReporterName, Layout::kReporterSkillTop,
+  DrawStaffPanel(reporter, sprites.At(kReporterPortrait), Layout::kReporterName, Layout::kReporterSkillTop,
                  Layout::kReporterSkillBottom);
 }
 
 void SLeadDetailsBase::DrawPhotographerPanel() {
-  DrawStaffPanel(photographer, photographerPortrait, Layout::kPhotographerName, Layout::kPhotographerSkillTop,
+  DrawStaffPanel(photographer, sprites.At(kPhotographerPortrait), Layout::kPhotographerName, Layout::kPhotographerSkillTop,
                  Layout::kPhotographerSkillBottom);
 }
 
@@ -396,6 +400,7 @@ void SLeadDetailsBase::PlaceThumbnails() {
 }
 
 void SLeadDetailsBase::PlacePhotoFrame() {
+  SSprite* photoFrame = sprites.At(kPhotoFrame);
   if (!lead || !photoFrame) return;
   const int index = lead->selectedPhoto;
   if (index < 0 || index >= kPhotoSlots) return;

@@ -111,13 +111,36 @@ class SLeadDetailsBase : public SScreen {
   SLeadDetailsBase(SLead* lead, bool hasHud);
 
  private:
-  // Frees the rollovers, portraits, icons, word boxes and overlays that Start creates.
-  void FreeScreenSprites();
+  // The screen's pictures in its sprite set: the buttons' rollovers, the fixed pictures, the slots that
+  // follow the lead and its staff, then the closed box of each word row.
+  enum Picture {
+    kRandomRoll,
+    kDiscardRoll,
+    kDoneRoll,
+    kOpenWordBox,
+    kPhotoFrame,
+    kViewOverlay,
+    kCustomStoryButton,
+    kPhotographerPortrait,
+    kReporterPortrait,
+    kStateIcon,
+    kDifficultyIcon,
+    kClosedWordBox
+  };
   SCompany* Company() const;
   void Leave();
+  // Forgets the photo and the staff shown and disposes of the lead discarded here.
+  void LetGoOfLead();
   // The issue copy of a placed lead follows every change made here (the form without the HUD).
   void ChangedLead();
   void CloseWordEditing();
+  // The panels of Run, in the order a frame runs them.
+  void RunDiscardLeadButton();
+  void RunLargePhoto();
+  void RunThumbnails();
+  void RunDiscardPhotoButton();
+  void RunStaffPanels();
+  void RunCustomStoryButton();
   void RunStoryView();
   void RunWordGameView();
   void RandomRollClicked();
@@ -127,6 +150,7 @@ class SLeadDetailsBase : public SScreen {
   enum { kDiscardLeadBox, kDiscardPhotoBox };
   void RunBox();
   void CommitTypedWord(int row);
+  void BeginTypingWord(int row);
   void EndEntry();
   SSprite* OwnSmallPhoto() const;
   SSprite* OwnLargePhoto() const;
@@ -143,19 +167,9 @@ class SLeadDetailsBase : public SScreen {
   SStaffMember* photographer = nullptr;
   SStaffMember* reporter = nullptr;
   char candidateWords[kCandidates][kWordSize] = {};
+  // The word the typed blank held before typing began: an entry left empty keeps it.
+  char wordBeforeTyping[kWordSize] = {};
   STextEntry* blankEntries[kWordRows] = {};
-  SSprite* doneRollover = nullptr;
-  SSprite* discardRollover = nullptr;
-  SSprite* randomRollover = nullptr;
-  SSprite* photographerPortrait = nullptr;
-  SSprite* reporterPortrait = nullptr;
-  SSprite* stateIcon = nullptr;
-  SSprite* difficultyIcon = nullptr;
-  SSprite* photoFrame = nullptr;
-  SSprite* openWordBox = nullptr;
-  SSprite* closedWordBoxes[kWordRows] = {};
-  SSprite* viewOverlay = nullptr;
-  SSprite* customStoryButton = nullptr;
   SRect headlineBox;
   SRect storyRect;
   SCompany* company = nullptr;

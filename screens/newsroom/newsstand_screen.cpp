@@ -3,6 +3,7 @@
 #include "screens/newsroom/newsstand_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -38,10 +39,13 @@ namespace {
 
 using L = SNewsstandScreen::Layout;
 constexpr uint32_t kRight = DT_RIGHT;
-constexpr const char* kHoverNames[4] = {RV_BITMAP("Masthead scroll over TL"), RV_BITMAP("Masthead scroll over BL"),
-                                        RV_BITMAP("Masthead scroll over TR"), RV_BITMAP("Masthead scroll over BR")};
-constexpr int kHoverX[4] = {14, 14, 591, 591};
-constexpr int kHoverY[4] = {201, 312, 201, 312};
+// The hover pictures of the four competitors' boxes and of the player's, in the order of Picture from
+// kHover on; the mastheads follow the papers' identities.
+constexpr SSpriteRow kPictures[] = {
+    {"Masthead scroll over TL", 14, 201}, {"Masthead scroll over BL", 14, 312}, {"Masthead scroll over TR", 591, 201},
+    {"Masthead scroll over BR", 591, 312}, {"Masthead scroll over C", 236, 239},
+};
+enum Picture { kHover = 0, kCentreHover = 4, kCompetitorMastheads = 5, kPlayerMasthead = 9 };
 
 const char* MediumMasthead(const SCompany* paper) {
   return gMastheadMediumNames[paper ? std::clamp(paper->identity, 0, kIdentityCount - 1) : 0];
@@ -94,11 +98,10 @@ void SNewsstandScreen::Start() {
   AddChild(new SFrameAnimation(gNewsstandPictures, kAnimation.positions, kAnimation.endTimes, nullptr, true, kFrames));
   background = CreateSprite("Newsstand_New", 0, 0);
   SGame* game = GetGame();
-  for (int i = 0; i < 4; ++i)
-    competitorMastheads[i] = CreateSprite(MediumMasthead(game->competitors[i]), L::kMastheadX[i], L::kMastheadY[i]);
-  playerMasthead = CreateSprite(MediumMasthead(game->player), 244, 246);
-  for (int i = 0; i < 4; ++i) hoverPictures[i] = CreateSprite(kHoverNames[i], kHoverX[i], kHoverY[i]);
-  centreHoverPicture = CreateSprite("Masthead scroll over C", 236, 239);
+  sprites.ReleaseAll();
+  sprites.Add(kPictures);
+  for (int i = 0; i < 4; ++i) sprites.Add(MediumMasthead(game->competitors[i]), L::kMastheadX[i], L::kMastheadY[i]);
+  sprites.Add(MediumMasthead(game->player), 244, 246);
 }
 
 void SNewsstandScreen::Run(double dt) {
@@ -116,14 +119,17 @@ void SNewsstandScreen::Run(double dt) {
     DrawWhite(Price(issue ? issue->price : 0.0f), L::kPrices[i]);
     DrawWhite(FormatFloat(IssueRating(issue), 2), L::kRatings[i]);
     DrawWhite(FormatFloat(issue ? issue->sales : 0, 0), L::kSales[i]);
-    if (competitorMastheads[i]) competitorMastheads[i]->Draw();
+    sprites.Draw(kCompetitorMastheads + i);
   }
 
-  if (playerMasthead) playerMasthead->Draw();
+  sprites.Draw(kPlayerMasthead);
   if (const SFinanceRecord* record = game->currentFinance) {
-    const double newsstand = static_cast<double>(record->copiesSold) * record->coverPrice;
+    // Prices are whole cents held in single precision: worked to the cent, so the income is copies times
+    // the price shown (and what the paper was paid).
+    auto cents = [](double amount) { return std::round(amount * 100.0) / 100.0; };
+    const double newsstand = static_cast<double>(record->copiesSold) * cents(record->coverPrice);
     const double subscriptions =
-        static_cast<double>(static_cast<uint32_t>(record->subscribers)) * record->subscriptionPrice * 12.0;
+        static_cast<double>(static_cast<uint32_t>(record->subscribers)) * cents(record->subscriptionPrice * 12.0);
     DrawWhite(Income(newsstand), L::kNewsstandIncome);
     DrawWhite(Income(subscriptions), L::kSubscriptionIncome);
     DrawWhite(Income(newsstand + subscriptions), L::kTotalIncome);
@@ -134,9 +140,9 @@ void SNewsstandScreen::Run(double dt) {
 
   if (WasRectClicked(0, &L::kPlayerMasthead, false, kSfxSwitch)) GoTo(SDestination::NewsstandIssueViewer, -1);
   if (!leaving) {
-    if (gInputActive && IsMouseInRect(&L::kPlayerMasthead, false) && centreHoverPicture) centreHoverPicture->Draw();
+    if (gInputActive && IsMouseInRect(&L::kPlayerMasthead, false)) sprites.Draw(kCentreHover);
     for (int i = 0; i < 4; ++i) {
-      if (gInputActive && IsMouseInRect(&L::kBoxes[i], false) && hoverPictures[i]) hoverPictures[i]->Draw();
+      if (gInputActive && IsMouseInRect(&L::kBoxes[i], false)) sprites.Draw(kHover + i);
       if (WasRectClicked(0, &L::kBoxes[i], false, kSfxSwitch) && GoTo(SDestination::NewsstandIssueViewer, i)) break;
     }
   }
@@ -175,9 +181,5 @@ void SNewsstandScreen::Continue() {
 
 void SNewsstandScreen::End() {
   if (!HasEnded()) PlayMusic(kMusicAmbientCues);
-  FreeSprite(playerMasthead);
-  for (SSprite*& sprite : competitorMastheads) FreeSprite(sprite);
-  for (SSprite*& sprite : hoverPictures) FreeSprite(sprite);
-  FreeSprite(centreHoverPicture);
   SScreen::End();
 }

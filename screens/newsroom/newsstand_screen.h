@@ -39,10 +39,6 @@ class SNewsstandScreen : public SScreen {
   void Continue();
 
  private:
-  SSprite* competitorMastheads[4] = {};
-  SSprite* playerMasthead = nullptr;
-  SSprite* hoverPictures[4] = {};
-  SSprite* centreHoverPicture = nullptr;
 };
 
 // The frames of the stand's animation: "news1" to "news48", then "news1" once more.

@@ -25,6 +25,15 @@ namespace {
 constexpr const char* kEnterpriseBoxes[3] = {RV_BITMAP("db enterprise 1"), RV_BITMAP("db enterprise 2"),
                                              RV_BITMAP("db enterprise 3")};
 
+// The office's own pictures, by Picture; the Enterprise level box and its OK replace two of them.
+const SSpriteRow kPictures[] = {
+    {"help close button", 456, 343},
+    {"help close button roll", 454, 341},
+    {"scenario briefing box", 246, 146},
+    {nullptr, 507, 403},  // the level box's OK rollover
+    {nullptr, 0, 0},      // the risk event's picture
+};
+
 // The day's notices: the random event and a risk event's outcome (OK), and a risk event's question.
 const SBoxLayout kEventNoticeBox = WithSound(kNoticeBox, kSfxSwitch);
 const SBoxLayout kEventQuestionBox = WithSound(kTallQuestionBox, kSfxSwitch);
@@ -51,34 +60,22 @@ SOfficeScreen::SOfficeScreen() {
 
 SOfficeScreen::~SOfficeScreen() {
   if (!HasEnded() && Has(Started)) gOfficeShown = 0;
-  ReleaseOwnSprites();
-}
-
-void SOfficeScreen::ReleaseOwnSprites() {
-  FreeSprite(helpCloseSprite);
-  FreeSprite(helpCloseRollSprite);
-  FreeSprite(levelOkRollSprite);
-  FreeSprite(briefingBoxSprite);
-  FreeSprite(riskPictureSprite);
-  riskPictureName = nullptr;
 }
 
 void SOfficeScreen::Start() {
   SHudScreen::Start();
-  ReleaseOwnSprites();
-  helpCloseSprite = CreateSprite("help close button", 456, 343);
-  helpCloseRollSprite = CreateSprite("help close button roll", 454, 341);
+  sprites.ReleaseAll();
+  sprites.Add(kPictures);
+  riskPictureName = nullptr;
   background = ReplaceSprite(background, "Office Management main room", 0, 0);
-  briefingBoxSprite = CreateSprite("tutorial box", 246, 146);
   SGame* game = GetGame();
   if (game->modeObject && gGameMode == kModeEnterprise) {
-    levelOkRollSprite = CreateSprite("db ok 1 button roll", 507, 403);
+    sprites.Replace(kLevelOkRoll, "db ok 1 button roll", 507, 403);
     boxCloseRect = Layout::kLevelOkRect;
-    FreeSprite(briefingBoxSprite);
     uint32_t level = 1;
     if (const auto* enterprise = dynamic_cast<const SEnterprise*>(game->modeObject)) level = enterprise->level;
     if (level < 1 || level > 3) level = 1;
-    briefingBoxSprite = CreateSprite(kEnterpriseBoxes[level - 1], 204, 145);
+    sprites.Replace(kBriefingBox, kEnterpriseBoxes[level - 1], 204, 145);
   }
   gOfficeShown = 1;
 }
@@ -86,7 +83,6 @@ void SOfficeScreen::Start() {
 void SOfficeScreen::End() {
   if (HasEnded()) return;
   gOfficeShown = 0;
-  ReleaseOwnSprites();
   // The rollover animations are children: SNode::End ends them, and each lowers its room's state here.
   SHudScreen::End();
 }
@@ -178,15 +174,15 @@ void SOfficeScreen::AnimateRoomRollover(int room, const SRect& rect) {
 void SOfficeScreen::DrawRiskPicture() {
   const char* name = gRiskEventPicture;
   if (!name || !*name) {
-    FreeSprite(riskPictureSprite);
+    sprites.Replace(kRiskPicture, nullptr, 0, 0);
     riskPictureName = nullptr;
     return;
   }
-  if (!riskPictureSprite || !riskPictureName || std::strcmp(riskPictureName, name) != 0) {
-    riskPictureSprite = ReplaceSprite(riskPictureSprite, name, Layout::kRiskPictureX, Layout::kRiskPictureY);
+  if (!riskPictureName || std::strcmp(riskPictureName, name) != 0) {
+    sprites.Replace(kRiskPicture, name, Layout::kRiskPictureX, Layout::kRiskPictureY);
     riskPictureName = name;
   }
-  riskPictureSprite->Draw();
+  sprites.Draw(kRiskPicture);
 }
 
 void SOfficeScreen::ShowEventBox(int tag) {
@@ -246,9 +242,9 @@ void SOfficeScreen::HandleEventDialog() {
 
 void SOfficeScreen::HandleBriefingBox() {
   SGame* game = GetGame();
-  DrawIf(briefingBoxSprite);
-  DrawIf(helpCloseSprite);
-  if (Hovered(boxCloseRect)) DrawIf(helpCloseRollSprite);
+  sprites.Draw(kBriefingBox);
+  sprites.Draw(kHelpClose);
+  if (Hovered(boxCloseRect)) sprites.Draw(kHelpCloseRoll);
   if (game->modeObject)
     DrawTextInRect(game->modeObject->introText.c_str(), briefingTextRect, DT_WORDBREAK, 1, 0,
                    kTransparentBackground);
@@ -257,7 +253,7 @@ void SOfficeScreen::HandleBriefingBox() {
 
 void SOfficeScreen::HandleEnterpriseLevelBox() {
   SGame* game = GetGame();
-  DrawIf(briefingBoxSprite);
-  if (Hovered(boxCloseRect)) DrawIf(levelOkRollSprite);
+  sprites.Draw(kBriefingBox);
+  if (Hovered(boxCloseRect)) sprites.Draw(kLevelOkRoll);
   if (WasRectClicked(0, &boxCloseRect, false, kSfxSwitch)) game->enterpriseBriefingPending = 0;
 }

@@ -87,17 +87,13 @@ class SOfficeScreen : public SHudScreen {
   void HandleBriefingBox();
   void HandleEnterpriseLevelBox();
 
-  SSprite* helpCloseSprite = nullptr;
-  SSprite* helpCloseRollSprite = nullptr;
-  SSprite* levelOkRollSprite = nullptr;
   int roomStates[kRoomCount] = {};
   SFrameAnimation* roomAnimations[kRoomCount] = {};  // not owned: the screen's children
-  SSprite* briefingBoxSprite = nullptr;
   SRect boxCloseRect = Layout::kBriefingCloseRect;
   SRect briefingTextRect = Layout::kBriefingTextRect;
   SRect eventTextRect = Layout::kEventTextRect;
-  // The risk event's current picture, remade when the event's picture changes from question to outcome.
-  SSprite* riskPictureSprite = nullptr;
+  // The name of the risk event's picture shown, remade when the event's picture changes from question to
+  // outcome.
   const char* riskPictureName = nullptr;
 
  private:
@@ -106,5 +102,6 @@ class SOfficeScreen : public SHudScreen {
   void ShowEventBox(int tag);
   void StartRoomAnimation(int room, int animation, bool loop);
   void DrawRiskPicture();
-  void ReleaseOwnSprites();
+  // The office's pictures in its sprite set.
+  enum Picture { kHelpClose, kHelpCloseRoll, kBriefingBox, kLevelOkRoll, kRiskPicture };
 };

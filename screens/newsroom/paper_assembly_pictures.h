@@ -20,6 +20,13 @@ constexpr int kPriceUpPressed = 38;
 constexpr int kPriceDownPressed = 39;
 // The place button of a row that holds a lead (an empty row shows none).
 constexpr int kPlaceButton = 40;
+// The sort column's highlight, the selected row's marker and the selected photo's frame.
+constexpr int kSortHighlight = 41;
+constexpr int kSelectionMarker = 42;
+constexpr int kPhotoFrame = 43;
+// The paper's masthead over each page of the spread, made with the paper's identity.
+constexpr int kMastheads = 44;
+constexpr int kPictureCount = 46;
 
 constexpr SSpriteRow kRows[] = {
     {"examined lead icon", 20, 65},
@@ -63,7 +70,12 @@ constexpr SSpriteRow kRows[] = {
     {"subscription price up dep", 568, 96},
     {"subscription price down dep", 593, 96},
     {"place story button", 342, 67},
+    {"sort - paper assembly lead name", 46, 39},
+    {"assembly selected lead overlay", 20, 65},
+    {"selected photo frame", 0, 0},
+    {nullptr, 437, 211},
+    {nullptr, 615, 211},
 };
-static_assert(sizeof(kRows) / sizeof(kRows[0]) == kPlaceButton + 1, "the indices above name every row");
+static_assert(sizeof(kRows) / sizeof(kRows[0]) == kPictureCount, "the indices above name every row");
 
 }  // namespace assembly_pictures

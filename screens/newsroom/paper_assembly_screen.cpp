@@ -60,6 +60,11 @@ constexpr SSortButton kSortButtons[8] = {
     {RV_BITMAP("sort - C sel"), 250, 2},          {RV_BITMAP("sort - D sel"), 267, 3},
     {RV_BITMAP("sort - lead %"), 286, 4},         {RV_BITMAP("sort - lead difficulty"), 314, 5}};
 constexpr int kSortY = 39;
+
+// The buttons with rollovers (their rollovers are rows of the picture table).
+const SButton kAutoButton{L::kAuto, "pa auto button roll", 620, 484, kSfxSwitch};
+const SButton kResetButton{L::kReset, "pa reset button roll", 696, 484, kSfxSwitch};
+const SButton kDetailsButton{L::kDetails, "pa details button roll", 286, 484, kSfxSwitch};
 constexpr int kTruthSortKey = 4;
 
 int StatusIconOf(int32_t state) { return state >= 0 && state <= 5 ? pics::kStatusIcons + state : -1; }
@@ -118,14 +123,11 @@ void SPaperAssemblyScreen::Start() {
   PlayMusic(kMusicNewsreel);
   SScreen::Start();
   background = CreateSprite("paper assembly", 0, 0);
-  sortHighlight = CreateSprite("sort - paper assembly lead name", 46, kSortY);
-  selectionMarker = CreateSprite("assembly selected lead overlay", 20, 65);
-  photoFrame = CreateSprite("selected photo frame", 0, 0);
-  const int identity = company ? std::clamp(company->identity, 0, kIdentityCount - 1) : 0;
-  mastheads[0] = CreateSprite(gMastheadSmallNames[identity], 437, 211);
-  mastheads[1] = CreateSprite(gMastheadSmallNames[identity], 615, 211);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "db confirm reset", 246, 196);
+  sprites.ReleaseAll();
   sprites.Add(pics::kRows);
+  const int identity = company ? std::clamp(company->identity, 0, kIdentityCount - 1) : 0;
+  sprites.Replace(pics::kMastheads, gMastheadSmallNames[identity], 437, 211);
+  sprites.Replace(pics::kMastheads + 1, gMastheadSmallNames[identity], 615, 211);
   // A pressed price picture never outlives its screen (the press time belongs to the clock of the
   // screen it was made on).
   gPriceUpPressed = gPriceDownPressed = 0;
@@ -163,12 +165,14 @@ void SPaperAssemblyScreen::SetLeadRowIcons() {
 }
 
 void SPaperAssemblyScreen::PlaceSelectionMarker() {
+  SSprite* selectionMarker = sprites.At(pics::kSelectionMarker);
   if (!selectionMarker) return;
   selectionMarker->x = 20;
   selectionMarker->y = 65 + kRowStep * static_cast<int>(std::min<uint32_t>(selectedRow, kRowsPerPage - 1));
 }
 
 void SPaperAssemblyScreen::PlaceSelectedPhotoFrame() {
+  SSprite* photoFrame = sprites.At(pics::kPhotoFrame);
   if (!selectedLead || !photoFrame) return;
   const int32_t index = selectedLead->selectedPhoto;
   if (index < 0 || index > 3) return;
@@ -185,14 +189,46 @@ void SPaperAssemblyScreen::Run(double dt) {
   SScreen::Run(dt);
   if (HasEnded()) return;
   if (background) background->Draw();
-  if (selectedLead && selectionMarker) selectionMarker->Draw();
+  if (selectedLead) sprites.Draw(pics::kSelectionMarker);
   if (!company) return;
 
   const size_t first = static_cast<size_t>(listPage) * kRowsPerPage;
   const size_t last = std::min(first + kRowsPerPage, company->leads.size());
 
-  if (WasRectClicked(0, &L::kAuto, false, kSfxSwitch)) AutoFill();
+  if (ButtonClicked(kAutoButton)) AutoFill();
 
+  RunLeadRows(first, last);
+
+  RunSortButtons();
+  RunSelectedLeadPanel();
+  DrawIssueFigures();
+  HandlePriceButtons();
+  if (!leaving) DrawSlotOverlays();
+  RunListPaging();
+  DrawSpreadPhotos();
+  if (!leaving) {
+    sprites.Draw(pics::kMastheads);
+    sprites.Draw(pics::kMastheads + 1);
+  }
+
+  DrawPageCaption();
+
+  RunSpreadButtons();
+  if (ButtonClicked(kResetButton)) ResetIssue();
+  RunPublishButton();
+
+  if (gInputActive && !gModalCapture) {
+    DrawButtonRollover(kAutoButton, sprites, pics::kAutoRoll);
+    DrawButtonRollover(kResetButton, sprites, pics::kResetRoll);
+    DrawButtonRollover(kDetailsButton, sprites, pics::kDetailsRoll);
+  }
+  if (box.IsOpen(kPublishBox)) HandleConfirmPublishDialog();
+
+  DrawPressedPriceButtons(dt);
+  if (leaving) End();
+}
+
+void SPaperAssemblyScreen::RunLeadRows(size_t first, size_t last) {
   for (size_t i = first; i < last && i < company->leads.size(); ++i) {
     const int r = static_cast<int>(i - first);
     SLead* lead = company->leads[i];
@@ -206,7 +242,7 @@ void SPaperAssemblyScreen::Run(double dt) {
     if (!leaving) {
       if (rowDifficultyIcon[r] >= 0) sprites.DrawAt(rowDifficultyIcon[r], 314, 65 + kRowStep * r);
       if (rowStatusIcon[r] >= 0) sprites.DrawAt(rowStatusIcon[r], 20, 65 + kRowStep * r);
-      if (sortHighlight) sortHighlight->Draw();
+      sprites.Draw(pics::kSortHighlight);
     }
     const SRect placeButton = L::PlaceButton(r);
     if (!leaving) sprites.DrawAt(pics::kPlaceButton, placeButton.left, placeButton.top);
@@ -223,26 +259,16 @@ void SPaperAssemblyScreen::Run(double dt) {
     ShowTooltip(difficultyRects[r], 0, LeadDifficultyWord(lead->startDifficulty));
     ShowTooltip(statusRects[r], 0, lead->state >= 0 && lead->state <= 5 ? assembly_texts::kStatusTexts[lead->state] : nullptr);
   }
+}
 
-  RunSortButtons();
-  RunSelectedLeadPanel();
-  DrawIssueFigures();
-  HandlePriceButtons();
-  if (!leaving) DrawSlotOverlays();
-  RunListPaging();
-  DrawSpreadPhotos();
-  if (!leaving) {
-    for (SSprite* masthead : mastheads)
-      if (masthead) masthead->Draw();
-  }
-
+void SPaperAssemblyScreen::DrawPageCaption() {
   char caption[48];
   const int pages = company->leads.empty() ? 1 : static_cast<int>((company->leads.size() - 1) / kRowsPerPage + 1);
   std::snprintf(caption, sizeof caption, assembly_texts::kPageOfPages, static_cast<int>(listPage) + 1, pages);
   DrawTextInRect(caption, L::kPageCaption, DT_CENTER, 1, kTextWhite, kTransparentBackground);
+}
 
-  RunSpreadButtons();
-  if (WasRectClicked(0, &L::kReset, false, kSfxSwitch)) ResetIssue();
+void SPaperAssemblyScreen::RunPublishButton() {
   if (!leaving && WasRectClicked(0, &L::kPublish, false, kSfxSwitch)) {
     Select(nullptr, selectedRow);
     gAssemblyLastLead = nullptr;
@@ -252,14 +278,9 @@ void SPaperAssemblyScreen::Run(double dt) {
       CommitPublish();
     }
   }
+}
 
-  if (gInputActive && !gModalCapture) {
-    if (IsMouseInRect(&L::kAuto, false)) sprites.Draw(pics::kAutoRoll);
-    if (IsMouseInRect(&L::kReset, false)) sprites.Draw(pics::kResetRoll);
-    if (IsMouseInRect(&L::kDetails, false)) sprites.Draw(pics::kDetailsRoll);
-  }
-  if (box.IsOpen(kPublishBox)) HandleConfirmPublishDialog();
-
+void SPaperAssemblyScreen::DrawPressedPriceButtons(double dt) {
   elapsed += dt;
   const float clock = static_cast<float>(elapsed);
   // A press time ahead of the clock (a tooltip restarted it) counts as expired.
@@ -275,14 +296,13 @@ void SPaperAssemblyScreen::Run(double dt) {
     gPriceDownPressed = 0;
     gPriceDownPressTime = 0;
   }
-  if (leaving) End();
 }
 
 void SPaperAssemblyScreen::RunSortButtons() {
   for (int b = 0; b < 8; ++b) {
     ShowTooltip(L::kSortButtons[b], 0, gAssemblySortLabels[b]);
     if (!WasRectClicked(0, &L::kSortButtons[b], false, kSfxPaperRustle)) continue;
-    sortHighlight = ReplaceSprite(sortHighlight, kSortButtons[b].highlight, kSortButtons[b].x, kSortY);
+    sprites.Replace(pics::kSortHighlight, kSortButtons[b].highlight, kSortButtons[b].x, kSortY);
     selectedLead = nullptr;
     gLeadSortKey = kSortButtons[b].key;
     if (company) {
@@ -333,7 +353,7 @@ void SPaperAssemblyScreen::RunSelectedLeadPanel() {
     if (lead->placed) ReplaceStory(lead);
   }
   if (!leaving) {
-    if (photoFrame) photoFrame->Draw();
+    sprites.Draw(pics::kPhotoFrame);
     DrawLeadPhotos();
     PlaceSelectedPhotoFrame();
   }
@@ -345,7 +365,7 @@ void SPaperAssemblyScreen::RunSelectedLeadPanel() {
       DrawIntFitted(figures[k], L::kPanelFigures[k], DT_CENTER | DT_VCENTER | DT_SINGLELINE, 1, 2, 0,
                     kTransparentBackground);
   }
-  if (WasRectClicked(0, &L::kDetails, false, kSfxSwitch)) {
+  if (ButtonClicked(kDetailsButton)) {
     RememberLastLead(lead);
     const auto at = std::find(company->leads.begin(), company->leads.end(), lead);
     if (!GoTo(SDestination::LeadDetailsNoHud, static_cast<int>(at - company->leads.begin())))
@@ -379,10 +399,5 @@ void SPaperAssemblyScreen::DrawLeadPhotos() {
 
 void SPaperAssemblyScreen::End() {
   if (selectedLead) RememberLastLead(selectedLead);
-  FreeSprite(sortHighlight);
-  FreeSprite(selectionMarker);
-  FreeSprite(photoFrame);
-  for (SSprite*& masthead : mastheads) FreeSprite(masthead);
-  sprites.ReleaseAll();
   SScreen::End();
 }

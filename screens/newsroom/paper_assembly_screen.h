@@ -105,6 +105,11 @@ class SPaperAssemblyScreen : public SScreen {
   void RunSpreadButtons();
 
   void HandleConfirmPublishDialog();
+  // The panels of Run, in the order a frame runs them.
+  void RunLeadRows(size_t first, size_t last);
+  void DrawPageCaption();
+  void RunPublishButton();
+  void DrawPressedPriceButtons(double dt);
   void CommitPublish();
 
   // The player's issue being assembled, or null.
@@ -135,8 +140,4 @@ class SPaperAssemblyScreen : public SScreen {
   void Select(SLead* lead, uint32_t row);
   bool LeadIsListed(const SLead* lead) const;
 
-  SSprite* sortHighlight = nullptr;
-  SSprite* selectionMarker = nullptr;
-  SSprite* photoFrame = nullptr;
-  SSprite* mastheads[2] = {};
 };

@@ -22,7 +22,15 @@ namespace {
 
 using L = SPublishTurnResultsScreen::Layout;
 
-enum : int { kSaboBox, kVerdictPanels, kCasePanels = kVerdictPanels + 4, kPictureCount = kCasePanels + 4 };
+// The table's pictures, then the five papers' mastheads by place and the player's place marker.
+enum : int {
+  kSaboBox,
+  kVerdictPanels,
+  kCasePanels = kVerdictPanels + 4,
+  kPictureCount = kCasePanels + 4,
+  kMastheads = kPictureCount,
+  kPlaceMarker = kMastheads + 5
+};
 constexpr SSpriteRow kRows[] = {
     {"sabo box", 57, 61},
     {"legal yellowbox 1", 403, 61},
@@ -74,11 +82,11 @@ void SPublishTurnResultsScreen::Start() {
   for (int place = 0; place < 5; ++place) {
     const int identity = Identity(ranked[place]);
     const char* name = place < 3 ? gMastheadMediumNames[identity] : gMastheadSmallNames[identity];
-    mastheads[place] = CreateSprite(name, L::kMastheadX[place], L::kMastheadY[place]);
+    sprites.Add(name, L::kMastheadX[place], L::kMastheadY[place]);  // kMastheads + place
   }
   const int place = std::clamp(playerPlace, 0, 4);
-  placeMarker = place < 3 ? CreateSprite("competitor selector", L::kMarkerX[place], L::kMarkerY[place])
-                          : CreateSprite("small comp selector", L::kMarkerX[place], L::kMarkerY[place]);
+  sprites.Add(place < 3 ? "competitor selector" : "small comp selector", L::kMarkerX[place],
+              L::kMarkerY[place]);  // kPlaceMarker
   CountLastPlace(*game);
 }
 
@@ -129,9 +137,8 @@ void SPublishTurnResultsScreen::Run(double dt) {
   SScreen::Run(dt);
   if (HasEnded()) return;
   if (background) background->Draw();
-  for (SSprite* masthead : mastheads)
-    if (masthead) masthead->Draw();
-  if (placeMarker) placeMarker->Draw();
+  for (int place = 0; place < 5; ++place) sprites.Draw(kMastheads + place);
+  sprites.Draw(kPlaceMarker);
   if (!leaving) {
     DrawSubversiveActionResult();
     DrawLawsuitOutcomes();
@@ -163,7 +170,5 @@ void SPublishTurnResultsScreen::End() {
     newCases.clear();
     if (!acknowledged) game->lastSubversiveAction = nullptr;
   }
-  for (SSprite*& masthead : mastheads) FreeSprite(masthead);
-  FreeSprite(placeMarker);
   SScreen::End();
 }

@@ -55,7 +55,5 @@ class SPublishTurnResultsScreen : public SScreen {
   int newCasePage = 0;
 
  private:
-  SSprite* mastheads[5] = {};
-  SSprite* placeMarker = nullptr;
   bool acknowledged = false;
 };

@@ -19,7 +19,12 @@ SSprite* SSpriteSet::Add(const char* name, int x, int y) {
 
 SSprite* SSpriteSet::Replace(size_t index, const char* name, int x, int y) {
   if (index >= sprites_.size()) return nullptr;
-  sprites_[index] = ReplaceSprite(sprites_[index], name, x, y);
+  if (name) {
+    sprites_[index] = ReplaceSprite(sprites_[index], name, x, y);
+  } else {
+    FreeSprite(sprites_[index]);
+    sprites_[index] = CreateSpriteFromBitmap(nullptr, x, y);
+  }
   return sprites_[index];
 }
 

@@ -35,7 +35,7 @@ class SSpriteSet {
   }
   // Creates one sprite and returns it (owned by the set).
   SSprite* Add(const char* name, int x, int y);
-  // Gives back the sprite at index and puts the named one in its place.
+  // Gives back the sprite at index and puts the named one in its place (one that draws nothing for null).
   SSprite* Replace(size_t index, const char* name, int x, int y);
   // The sprite at index; null past the end.
   SSprite* At(size_t index) const { return index < sprites_.size() ? sprites_[index] : nullptr; }

@@ -1,5 +1,8 @@
 // The texts the newsroom screens show.
 // Texts are single-byte Windows-1252 strings, byte-exact; each screen keeps its own namespace.
+// The texts drawn into pictures (the boxes' questions and notices, their button labels, the titles and the
+// column headings of the backgrounds) are not here: they live in the picture manifests,
+// media/pictures/manifest/*.txt, with the pictures that show them.
 #pragma once
 
 #include "model/word_categories.h"

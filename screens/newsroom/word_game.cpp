@@ -118,7 +118,7 @@ void SLeadDetailsBase::DrawBlankWords() {
     // The rows the open word list covers show only the list.
     if (wordListOpen && i > activeBlank && Layout::Word(i).top < Layout::WordBoxY(activeBlank) + kOpenWordBoxHeight)
       continue;
-    if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
+    sprites.Draw(kClosedWordBox + i);
     const SWordBlank& blank = lead->storyText.chosenWords[i];
     DrawWordText(WordText(blank.word, sizeof blank.word), WordTextRect(i));
   }
@@ -153,17 +153,12 @@ void SLeadDetailsBase::RunWordRows() {
   const int rows = WordRows();
   for (int i = 0; i < rows; ++i) {
     SWordBlank& blank = lead->storyText.chosenWords[i];
-    if (closedWordBoxes[i]) closedWordBoxes[i]->Draw();
+    sprites.Draw(kClosedWordBox + i);
     DrawWordText(WordText(blank.word, sizeof blank.word), WordTextRect(i));
     const SRect word = Layout::Word(i);
     const SRect random = Layout::RandomWord(i);
     const SRect list = Layout::WordList(i);
-    if (WasRectClicked(0, &word, false, kSfxSwitch)) {
-      std::memset(blank.word, 0, sizeof blank.word);
-      activeBlank = i;
-      typingWord = 1;
-      OpenBlankEntryField(i);
-    }
+    if (WasRectClicked(0, &word, false, kSfxSwitch)) BeginTypingWord(i);
     if (WasRectClicked(0, &random, false, kSfxSwitch)) FillBlankWithRandomWord(i);
     if (WasRectClicked(0, &list, false, kSfxSwitch)) {
       PickCandidateWords(i);
@@ -174,9 +169,26 @@ void SLeadDetailsBase::RunWordRows() {
   }
 }
 
+void SLeadDetailsBase::BeginTypingWord(int row) {
+  SWordBlank& blank = lead->storyText.chosenWords[row];
+  std::memcpy(wordBeforeTyping, blank.word, kWordSize);
+  wordBeforeTyping[kWordSize - 1] = 0;
+  // The row shows only what is typed while the entry is open.
+  std::memset(blank.word, 0, sizeof blank.word);
+  activeBlank = row;
+  typingWord = 1;
+  OpenBlankEntryField(row);
+}
+
 void SLeadDetailsBase::CommitTypedWord(int row) {
   STextEntry* entry = row >= 0 && row < kWordRows ? blankEntries[row] : nullptr;
-  if (row >= 0 && row < WordRows()) StoreWord(lead->storyText.chosenWords[row], entry ? entry->text : "");
+  // A blank is never left empty: an entry with nothing typed keeps the word the blank had.
+  const bool typed = entry && entry->text[0];
+  if (row >= 0 && row < WordRows()) {
+    SWordBlank& blank = lead->storyText.chosenWords[row];
+    StoreWord(blank, typed ? entry->text : wordBeforeTyping);
+    blank.wordLength = static_cast<int32_t>(strnlen(blank.word, kWordSize - 1));
+  }
   typingWord = 0;
   EndEntry();
   ReportTutorial(tutorial_actions::kTypeStoryWord, true);
@@ -201,12 +213,7 @@ void SLeadDetailsBase::RunTypingMode(int row) {
   }
   if (tab) {
     CommitTypedWord(row);
-    if (row + 1 < rows) {
-      activeBlank = row + 1;
-      std::memset(lead->storyText.chosenWords[row + 1].word, 0, kWordSize);
-      typingWord = 1;
-      OpenBlankEntryField(row + 1);
-    }
+    if (row + 1 < rows) BeginTypingWord(row + 1);
     return;
   }
   if (gInputActive && !gModalCapture && gMouseButtons[0]) {
@@ -232,7 +239,7 @@ void SLeadDetailsBase::RunWordList(int row) {
     return;
   }
   SWordBlank& blank = lead->storyText.chosenWords[row];
-  if (openWordBox) {
+  if (SSprite* openWordBox = sprites.At(kOpenWordBox)) {
     openWordBox->x = 164;
     openWordBox->y = Layout::WordBoxY(row);
     openWordBox->Draw();

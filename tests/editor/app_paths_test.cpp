@@ -8,6 +8,7 @@
 #include "editor/core/app_paths.h"
 #include "editor/core/shell_launch.h"
 #include "tests/editor/temp_folder.h"
+#include "tests/support/temp_home.h"
 
 using namespace inkforge;
 
@@ -60,9 +61,7 @@ TEST(ShellLaunch, StartsDetachedInTheGivenFolder) {
 
 TEST(AppPaths, DocumentsFolderFollowsTheUserDirsFile) {
   TempFolder dir;
-  std::string oldHome = getenv("HOME") ? getenv("HOME") : "";
-  const char* oldConfig = getenv("XDG_CONFIG_HOME");
-  std::string savedConfig = oldConfig ? oldConfig : "";
+  STempHome home;
   setenv("HOME", dir.Path().c_str(), 1);
   setenv("XDG_CONFIG_HOME", dir.Path().c_str(), 1);
   struct Case {
@@ -78,9 +77,4 @@ TEST(AppPaths, DocumentsFolderFollowsTheUserDirsFile) {
     dir.Write("user-dirs.dirs", c.file);
     EXPECT_EQ(DocumentsFolder(), c.folder) << c.file;
   }
-  setenv("HOME", oldHome.c_str(), 1);
-  if (oldConfig)
-    setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-  else
-    unsetenv("XDG_CONFIG_HOME");
 }

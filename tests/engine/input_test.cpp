@@ -83,6 +83,39 @@ TEST_F(Input, PressInOneRectAndReleaseInAnotherIsNoClick) {
   EXPECT_FALSE(WasRectClicked(0, &kButtonB, false, nullptr));
 }
 
+TEST_F(Input, APressDraggedOntoARectIsNoClickOfIt) {
+  // Pressed outside (tested or not), dragged onto the rect while held, released there: no click.
+  for (bool testedOutside : {true, false}) {
+    SCOPED_TRACE(testedOutside);
+    MouseFrame(50, 50, true);
+    if (testedOutside) EXPECT_FALSE(WasRectClicked(0, &kButtonA, false, nullptr));
+    MouseFrame(150, 125, true);
+    EXPECT_FALSE(WasRectClicked(0, &kButtonA, false, nullptr));
+    EXPECT_FALSE(PressBeganInRect(0, &kButtonA));
+    MouseFrame(150, 125, false);
+    EXPECT_FALSE(WasRectClicked(0, &kButtonA, false, nullptr));
+  }
+  // Pressed inside, dragged out and back: the press is still the rect's.
+  MouseFrame(150, 125, true);
+  EXPECT_FALSE(WasRectClicked(0, &kButtonA, false, nullptr));
+  EXPECT_TRUE(PressBeganInRect(0, &kButtonA));
+  MouseFrame(50, 50, true);
+  EXPECT_FALSE(WasRectClicked(0, &kButtonA, false, nullptr));
+  MouseFrame(160, 130, false);
+  EXPECT_TRUE(WasRectClicked(0, &kButtonA, false, nullptr));
+  // A press held through a clearing began nowhere: it clicks nothing until it is let go.
+  MouseFrame(150, 125, true);
+  ClearClickState();
+  MouseFrame(150, 125, true);
+  EXPECT_FALSE(WasRectClicked(0, &kButtonA, false, nullptr));
+  MouseFrame(150, 125, false);
+  EXPECT_FALSE(WasRectClicked(0, &kButtonA, false, nullptr));
+  MouseFrame(150, 125, true);
+  EXPECT_FALSE(WasRectClicked(0, &kButtonA, false, nullptr));
+  MouseFrame(150, 125, false);
+  EXPECT_TRUE(WasRectClicked(0, &kButtonA, false, nullptr));
+}
+
 TEST_F(Input, FirstTestedOfOverlappingRectsTakesTheClick) {
   const SRect outer{0, 0, 800, 600};
   MouseFrame(150, 125, true);

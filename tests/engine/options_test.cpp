@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/sound.h"
 #include "platform/core/files.h"
 #include "platform/headless/headless_audio.h"
+#include "tests/support/temp_home.h"
 
 namespace fs = std::filesystem;
 
@@ -29,12 +31,9 @@ std::vector<uint8_t> Le(std::initializer_list<uint32_t> words) {
 class Options : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/rv_options_XXXXXX";
-    home_ = mkdtemp(pattern);
-    if (const char* h = std::getenv("HOME")) savedHome_ = h;
-    if (const char* c = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = c;
-    setenv("HOME", home_.c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");  // the documents folder is then ~/Documents below the test's home
+    // The documents folder is ~/Documents below the test's home.
+    tempHome_ = std::make_unique<STempHome>();
+    home_ = tempHome_->Path();
     folder_ = home_ + "/Documents/Quillfern/Rumorvale";
     ResetOptionsForTests();
     SetAudioDevice(&audio_);
@@ -48,9 +47,7 @@ class Options : public ::testing::Test {
     ResetOptionsForTests();
     ShutdownSound();
     SetAudioDevice(nullptr);
-    setenv("HOME", savedHome_.c_str(), 1);
-    if (!savedConfig_.empty()) setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
-    fs::remove_all(home_);
+    tempHome_.reset();
   }
   void WriteOptionsFile(const std::vector<uint8_t>& bytes) {
     fs::create_directories(folder_);
@@ -69,7 +66,8 @@ class Options : public ::testing::Test {
   }
 
   SHeadlessAudio audio_;
-  std::string home_, savedHome_, savedConfig_, folder_;
+  std::unique_ptr<STempHome> tempHome_;
+  std::string home_, folder_;
 };
 
 }  // namespace

@@ -122,7 +122,7 @@ class FrameReference : public ScreenTest, public ::testing::WithParamInterface<s
     Frame();
     ResetOptionsForTests();
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(home_, ignored))
+    for (const auto& entry : std::filesystem::directory_iterator(home_->Path(), ignored))
       std::filesystem::remove_all(entry.path(), ignored);
     if (prepared_.empty()) {
       DeleteGame();

@@ -63,16 +63,16 @@ TEST_F(LoadSaveTest, EveryRowShowsItsSlotAsDescriptionNoFileOrDamaged) {
   WriteBytes(Slot(3), U32(0) + std::string(8, '\0'));                       // no description
   WriteBytes(Slot(4), U32(0xFFFFFFFFu) + "short");                          // length past the file
   WriteBytes(Slot(5), U32(40) + "cut short");                               // description cut off
-  WriteBytes(Slot(6), whole.substr(0, whole.size() / 2));                   // body cut off: listed, not loadable
+  WriteBytes(Slot(6), whole.substr(0, whole.size() / 2));                   // body cut off: would not load
   WriteBytes(Slot(7), "");                                                  // empty file
-  WriteBytes(Slot(8), U32(200) + std::string(200, 'x') + std::string(2, '\0'));  // longer than a label
+  ASSERT_EQ(WriteSlotFile(Slot(8), std::string(200, 'x')), SSlotResult::kDone);  // longer than a label
 
   struct Row {
     int slot;
     const char* shown;
   };
   const Row rows[] = {{1, "(autosave) - "}, {2, "Week one - "},    {3, "Damaged File"}, {4, "Damaged File"},
-                      {5, "Damaged File"},  {6, "Week one - "},    {7, "Damaged File"}, {8, "xxxxxxxx"},
+                      {5, "Damaged File"},  {6, "Damaged File"},    {7, "Damaged File"}, {8, "xxxxxxxx"},
                       {9, "No File"},       {24, "Last slot - "}};
   auto* screen = static_cast<SLoadGameScreen*>(Show(SDestination::LoadGame));
   for (const Row& row : rows) {
@@ -143,28 +143,28 @@ TEST_F(LoadSaveTest, InGameLoadAsksFirstAndItsBoxHoldsTheScreen) {
   auto* screen = static_cast<SInGameLoadScreen*>(Show(SDestination::InGameLoad));
 
   ClickRect(SSlotListLayout::kSelectRect);  // no row chosen: the box opens, OK only closes it, silently
-  ASSERT_TRUE(screen->boxOpen);
+  ASSERT_TRUE(screen->BoxOpen());
   const size_t sounds = shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size();
   ClickRect(SLoadGameScreen::Layout::kBoxOkRect);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(shell_->backend.audio.EventsOf(SHeadlessAudio::Call::Create).size(), sounds);
   EXPECT_EQ(gGame, running);
 
   ClickRow(1);
   ClickRect(SSlotListLayout::kSelectRect);
-  ASSERT_TRUE(screen->boxOpen);
+  ASSERT_TRUE(screen->BoxOpen());
   ClickRow(0);  // under the box nothing but its buttons answers
   ClickRect(SSlotListLayout::kBackRect);
   EXPECT_EQ(screen->selectedRow, 1);
   EXPECT_FALSE(screen->leaving);
   ClickRect(SLoadGameScreen::Layout::kBoxCancelRect);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(gGame, running);
 
   ClickRect(SSlotListLayout::kSelectRect);
   ClickRect(SLoadGameScreen::Layout::kBoxOkRect);
   EXPECT_NE(gGame, running);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(gModalCapture, 0);
 }
 
@@ -233,20 +233,20 @@ TEST_F(SaveScreenTest, AUsedSlotAsksAndOnlyYesReplacesIt) {
   ClickRow(1);
   Type("New");
   Key(kScanEnter);
-  ASSERT_TRUE(screen->boxOpen);
+  ASSERT_TRUE(screen->BoxOpen());
   EXPECT_EQ(screen->saveName, "New");
   ClickRect(SSlotListLayout::kBackRect);  // the box holds the screen
   EXPECT_FALSE(screen->leaving);
   ClickRect(SConfirmBox::kNoRect);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(ReadAll(Slot(2)), old);
 
   ClickRow(1);
   Type("New");
   Key(kScanEnter);
-  ASSERT_TRUE(screen->boxOpen);
+  ASSERT_TRUE(screen->BoxOpen());
   ClickRect(SConfirmBox::kYesRect);
-  EXPECT_FALSE(screen->boxOpen);
+  EXPECT_FALSE(screen->BoxOpen());
   EXPECT_EQ(std::string(ReadSlotLabel(Slot(2)).text).rfind("New - ", 0), 0u);
   EXPECT_NE(std::string(screen->list.Shown(1)).find("New - "), std::string::npos);
 }
@@ -300,6 +300,16 @@ TEST_F(SaveScreenTest, APageTurnClosesTheEntryAndASlotThatCannotBeWrittenSaysSo)
   EXPECT_EQ(screen->lastWrite, SSlotResult::kWriteFailed);
   EXPECT_TRUE(FrameShows("could not be saved"));
   EXPECT_TRUE(std::filesystem::is_directory(Slot(4)));
+  // The word was about that slot: choosing another row, or another page, takes it away.
+  for (const SRect& choice : {SSlotListLayout::Row(4), SSlotListLayout::Row(3), SSlotListLayout::kNextPageRect}) {
+    ClickRect(SSlotListLayout::Row(3));
+    Type("Blocked");
+    Key(kScanEnter);
+    ASSERT_TRUE(FrameShows("could not be saved"));
+    ClickRect(choice);
+    EXPECT_FALSE(FrameShows("could not be saved"));
+    if (screen->page != 0) ClickRect(SSlotListLayout::kPrevPageRect);
+  }
 }
 
 }  // namespace

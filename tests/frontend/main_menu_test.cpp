@@ -81,6 +81,15 @@ TEST_F(MainMenuTest, NewGameOpensTheFirstTabAndCreditsReturnToANewMenu) {
   shell_->backend.input.SetButton(0, false);
   Frames(2);
   ASSERT_NE(HeadAs<SCreditsScreen>(), nullptr);
+  // Pressed outside, dragged onto the area with the button held, released there: still no click.
+  shell_->backend.input.MoveMouseTo(CentreX(back), back.top - 2);
+  shell_->backend.input.SetButton(0, true);
+  Frame();
+  shell_->backend.input.MoveMouseTo(CentreX(back), CentreY(back));
+  Frames(2);
+  shell_->backend.input.SetButton(0, false);
+  Frames(2);
+  ASSERT_NE(HeadAs<SCreditsScreen>(), nullptr);
   Click(back.right, back.bottom);
   Frame();
   EXPECT_NE(HeadAs<SMainMenuScreen>(), nullptr);

@@ -12,7 +12,8 @@ class ScreenSweep : public ScreenTest, public ::testing::WithParamInterface<int>
 
 TEST_P(ScreenSweep, StartsSweepsAndEndsCleanly) {
   const SDestination destination = static_cast<SDestination>(GetParam());
-  if (!HasScreenMaker(destination)) GTEST_SKIP() << "not built yet";
+  // Every destination a screen can go to has a screen: a missing row would leave the player where he is.
+  ASSERT_TRUE(HasScreenMaker(destination)) << "no screen registered for " << DestinationName(destination);
   NewGame(0, 0, 2, 7);
   PlayWeeks(2);
   ClearQueue();

@@ -13,7 +13,9 @@
 
 #include "engine/spill_record.h"
 #include "frontend/names_screen.h"
+#include "screens/management/public_relations_screen.h"
 #include "screens/newsroom/lead_details_screen.h"
+#include "model/award.h"
 #include "model/company.h"
 #include "model/competitor.h"
 #include "model/finance_record.h"
@@ -25,6 +27,7 @@
 #include "model/risk_event.h"
 #include "model/staff_member.h"
 #include "model/staffing.h"
+#include "model/subversive_action.h"
 #include "model/tutorial.h"
 #include "tests/support/screen_fixture.h"
 
@@ -118,6 +121,13 @@ void PushToExtremes(SGame& game, bool rich) {
     lead->Generate(kPlayerIndex);
     player.leads.push_back(lead);
   }
+  // The first lead also holds a full strip of photos, so the turn results open their disposal box on it.
+  SLead* first = player.leads.front();
+  while (first->photos.size() < size_t(kPhotoStripSize)) {
+    auto photo = std::make_shared<SPhoto>();
+    photo->Compose(first->storyText);
+    first->photos.push_back(photo);
+  }
   for (SLead* lead : player.leads) MaxLead(*lead);
   for (SLead* lead : game.freelanceLeads) MaxLead(*lead);
   const std::vector<uint8_t> story = LongPlayerStory();
@@ -126,6 +136,21 @@ void PushToExtremes(SGame& game, bool rich) {
 
   for (SIssue* issue : game.archive)
     if (issue) issue->pages = 10;
+
+  // Every award won at its highest level.
+  for (SAward* award : player.awards)
+    if (award) award->level = 3;
+  for (uint32_t& best : player.bestAwardLevels) best = 3;
+
+  // The week's result of the act with the longest name, against the first rival.
+  SSubversiveAction* longest = nullptr;
+  for (auto* list : {&player.sabotageActions, &player.espionageActions})
+    for (SSubversiveAction* action : *list)
+      if (action && (!longest || action->name.size() > longest->name.size())) longest = action;
+  if (longest) {
+    longest->target = game.Company(0);
+    game.lastSubversiveAction = longest;
+  }
 }
 
 struct SExtremeState {
@@ -311,6 +336,24 @@ TEST_F(SpillSweep, TheWordGameKeepsToItsRows) {
     ClickRect(SLeadDetailsBase::Layout::Candidate(row, 9));
     Frames(2);
     Collect("word game after a choice in row " + std::to_string(row));
+  }
+  StopSpillRecord();
+  ExpectNoSpills();
+}
+
+TEST_F(SpillSweep, EveryActOfBothTabsFitsItsPanels) {
+  SGame* game = NewGame(0, 0, 2, 7);
+  PlayWeeks(2);
+  PushToExtremes(*game, true);
+  StartSpillRecord();
+  Show(SDestination::PublicRelations);
+  for (const SRect& tab : {SPublicRelationsScreen::Layout::kEspionageTab, SPublicRelationsScreen::Layout::kSabotageTab}) {
+    ClickRect(tab);
+    for (int act = 0; act < 6; ++act) {
+      ClickRect(SPublicRelationsScreen::Layout::ActRow(act));
+      Frames(2);
+      Collect("public relations act " + std::to_string(act));
+    }
   }
   StopSpillRecord();
   ExpectNoSpills();

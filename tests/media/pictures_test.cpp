@@ -117,11 +117,13 @@ std::vector<std::string> LiteralsInBraces(const std::string& source, size_t open
   return literals;
 }
 
-// Bitmap names the code asks for: every literal in the arguments of CreateSprite, ReplaceSprite and the
-// kit box's OpenQuestion and OpenNotice (so CreateSprite(first ? "a" : "b") counts both), every literal of
+// Bitmap names the code asks for: every literal in the arguments of CreateSprite, ReplaceSprite, a sprite
+// set's Add and Replace and the kit box's OpenQuestion and OpenNotice (so CreateSprite(first ? "a" : "b")
+// counts both), every literal of
 // the kit's tables (sprite rows, buttons, the HUD's rows), and every name marked RV_BITMAP("...").
 std::map<std::string, std::string> NamesUsedByCode() {
-  const std::regex call(R"(\b(CreateSprite|ReplaceSprite|OpenQuestion|OpenNotice|RV_BITMAP)\s*\()");
+  const std::regex call(
+      R"(\b(CreateSprite|ReplaceSprite|OpenQuestion|OpenNotice|RV_BITMAP|sprites\.Add|sprites\.Replace)\s*\()");
   const std::regex table(R"(\b(SSpriteRow|SButton|SHudLayout::Row)\s+[A-Za-z_][\w:]*\s*(\[[^\]]*\])?\s*=?\s*\{)");
   std::map<std::string, std::string> used;  // name -> where
   for (const char* folder : {"engine", "model", "screens", "frontend", "app"}) {
@@ -314,4 +316,74 @@ TEST(PictureConvert, KeyedPicturesKeepEveryOpaquePixelVisible) {
   EXPECT_EQ(plain.pixels[0], 0);    // over the black matte
   EXPECT_EQ(plain.pixels[2], key);  // unkeyed pictures may use any colour
 }
+// The pictures agree with what the game's texts say they look like: the green assign, commit and Hire
+// buttons, the difficulty colours, the crown and face of the HUD's gauges, and the pictograms the lessons
+// name (a computer for the options, a notebook for the objectives, a hat and a photo for the staff roles).
+TEST(GeneratedBundles, ControlsLookAsTheGamesTextsDescribeThem) {
+  DestroyTypeRegistry();
+  RegisterBitmapWrapperType();
+  std::vector<std::unique_ptr<SBundle>> bundles;
+  for (const char* bundleName : kBundleNames) {
+    bundles.push_back(std::make_unique<SBundle>());
+    bundles.back()->Open((kMedia + "/" + bundleName + ".bld").c_str());
+  }
+  // The colour of a picture's pixel, in 8-bit channels.
+  auto colourAt = [&](const std::string& name, int x, int y, int& r, int& g, int& b) {
+    for (auto& bundle : bundles) {
+      SEntryObjectPtr entry = bundle->ReadEntryByName(name.c_str(), 0);
+      if (!entry) continue;
+      const SBitmapWrapper* bitmap = entry->As<SBitmapWrapper>();
+      if (!bitmap || x >= bitmap->width || y >= bitmap->height) return false;
+      const uint16_t v = reinterpret_cast<const uint16_t*>(bitmap->pixels)[y * bitmap->width + x];
+      r = ((v >> 11) & 31) * 255 / 31, g = ((v >> 5) & 63) * 255 / 63, b = (v & 31) * 255 / 31;
+      return true;
+    }
+    return false;
+  };
+  enum SHue { kGreenHue, kBlueHue, kPurpleHue, kRedHue, kBlackHue, kYellowHue };
+  const struct {
+    const char* name;
+    int x, y;
+    SHue hue;
+  } cases[] = {
+      {"assign staff button", 14, 4, kGreenHue},      // a staff row's assign button, above its arrow
+      {"place story button", 10, 18, kGreenHue},      // the commit-to-issue button, under its arrow
+      {"staff--applicants", 685, 495, kGreenHue},     // the Hire button
+      {"staff hire button roll", 6, 11, kGreenHue},
+      {"lead diff green", 12, 11, kGreenHue},
+      {"lead diff blue", 12, 11, kBlueHue},
+      {"lead diff purple", 12, 11, kPurpleHue},
+      {"lead diff red", 12, 11, kRedHue},
+      {"lead diff black", 12, 11, kBlackHue},
+      {"investigation screen", 186, 541, kYellowHue},  // the crown beside the fame gauge
+      {"investigation screen", 691, 530, kYellowHue},  // the face beside the public perception gauge
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+    int r = 0, g = 0, b = 0;
+    ASSERT_TRUE(colourAt(c.name, c.x, c.y, r, g, b));
+    switch (c.hue) {
+      case kGreenHue: EXPECT_TRUE(g > r + 40 && g > b + 40) << r << " " << g << " " << b; break;
+      case kBlueHue: EXPECT_TRUE(b > r + 60 && b > g + 30) << r << " " << g << " " << b; break;
+      case kPurpleHue: EXPECT_TRUE(r > g + 40 && b > g + 40) << r << " " << g << " " << b; break;
+      case kRedHue: EXPECT_TRUE(r > g + 100 && r > b + 80) << r << " " << g << " " << b; break;
+      case kBlackHue: EXPECT_TRUE(r + g + b < 150) << r << " " << g << " " << b; break;
+      case kYellowHue: EXPECT_TRUE(r > 180 && g > 140 && b < 110) << r << " " << g << " " << b; break;
+    }
+  }
+  // The pictograms the lessons name, by the manifest lines that draw them.
+  const SManifest manifest = LoadManifestFolder(kManifest);
+  std::map<std::string, std::string> icons;
+  for (const SPictureSpec& pic : manifest.pictures) icons.emplace(pic.name, pic.Get("icon"));
+  const std::pair<const char*, const char*> pictograms[] = {
+      {"hud options button roll", "computer"}, {"hud objectives button roll", "notebook"},
+      {"hud tutorial button", "notebook"},     {"reporter assigned", "hat"},
+      {"photographer assigned", "photo"},      {"place story button", "arrow-right"},
+      {"assign staff button", "arrow-right"},
+  };
+  for (const auto& [name, icon] : pictograms) EXPECT_EQ(icons[name], icon) << name;
+  bundles.clear();
+  DestroyTypeRegistry();
+}
+
 }  // namespace

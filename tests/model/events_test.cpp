@@ -8,6 +8,7 @@
 #include "model/competitor.h"
 #include "model/lawsuit.h"
 #include "model/lead.h"
+#include "model/purchases.h"
 #include "model/random_event.h"
 #include "model/risk_event.h"
 #include "model/shop_item.h"
@@ -187,8 +188,10 @@ TEST_F(GameTest, RandomEventOutcomes) {
   EXPECT_EQ(p.money, -10000);
   EXPECT_NE(std::string(event.text).find("too much.  Lose $10000."), std::string::npos);
 
-  p.shopItems[kSuvItem]->bought = 1;
-  p.shopItems[2]->bought = 1;
+  p.sizeLevel = 5;
+  p.money = 10000000;
+  ASSERT_EQ(BuyItem(*game, kSuvItem), SActionResult::kDone);
+  ASSERT_EQ(BuyItem(*game, 2), SActionResult::kDone);
   event.TriggerRoll(100);
   EXPECT_FALSE(p.shopItems[kSuvItem]->bought);
   EXPECT_TRUE(p.shopItems[2]->bought);

@@ -62,7 +62,7 @@ class HtmlExportTest : public GameTest {
 }  // namespace
 
 TEST_F(HtmlExportTest, PageStructureAndEscaping) {
-  SIssue issue(3, 2, 3.0f);
+  SIssue issue(3, 2, 2.1f);  // held as 2.0999999: printed as sold, to the cent
   issue.number = 7;
   SLead lead;
   lead.Generate(-1);
@@ -92,7 +92,7 @@ TEST_F(HtmlExportTest, PageStructureAndEscaping) {
   EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; more"), std::string::npos);
   EXPECT_NE(page.find("Body &quot;quoted&quot; &lt;b&gt;"), std::string::npos);
   EXPECT_NE(page.find("Issue #7</td>"), std::string::npos);
-  EXPECT_NE(page.find("Price: $3</td>"), std::string::npos);
+  EXPECT_NE(page.find("Price: $2.10</td>"), std::string::npos);
   EXPECT_NE(page.find("<img src='masthead3.bmp' />"), std::string::npos);
   // Two pages: four headline rows and four spacer rows; the frame rows always.
   EXPECT_EQ(Count(page, "<font size='3'><b>"), 4u);

@@ -84,16 +84,19 @@ TEST_F(Lawsuits, CounterOffers) {
   };
   const Case cases[] = {
       {6, 10000, 10000, 7000, true, 10000, 6, 5, 0},
-      {6, 10000, 10000, 5000, false, 9401, 6, 4, 0},  // 0.06f x 10000 is just below 600
-      {6, 10000, 10000, 500, false, 10000, 6, 5, 0},
-      {6, 10000, 10000, 3500, false, 9401, 5, 4, 0},  // band 2
-      {6, 10000, 10000, 3000, false, 9401, 4, 4, 0},  // 0.30f is a hair above 0.3: band 3
-      {6, 10000, 10000, 1500, false, 9401, 4, 4, 0},  // band 3
-      {6, 10000, 10000, 1000, false, 10000, 6, 5, 0},  // below 0.10f: ignored
-      {1, 10000, 10000, 4500, false, 9901, 0, 4, 1},  // mood 1, band 2: mood 0 closes
-      {1, 10000, 10000, 2500, false, 9901, 0, 4, 1},
-      {6, 7050, 10000, 3600, false, 6451, 6, 4, 1},   // lowered below 0.7 x 10000: the plaintiff leaves
-      {10, 10000, 10000, 3400, false, 9000, 9, 4, 0},  // 0.34f is a hair above 0.34: band 2
+      {6, 10000, 10000, 6999, false, 9400, 6, 4, 0},   // a dollar short of 70%: band 1, 6% of the first sum off
+      {6, 10000, 10000, 5000, false, 9400, 6, 4, 0},   // exactly 50%: still band 1
+      {6, 10000, 10000, 4999, false, 9400, 5, 4, 0},   // band 2
+      {6, 10000, 10000, 3000, false, 9400, 5, 4, 0},   // exactly 30%: still band 2
+      {6, 10000, 10000, 1500, false, 9400, 4, 4, 0},   // band 3
+      {6, 10000, 10000, 1000, false, 9400, 4, 4, 0},   // exactly 10%: still band 3
+      {6, 10000, 10000, 999, false, 10000, 6, 5, 0},   // below 10%: ignored
+      {6, 4500, 4500, 2500, false, 4230, 6, 4, 0},     // 6% of 4,500 is 270 to the dollar
+      {7, 4550, 4550, 2500, false, 4231, 7, 4, 0},     // 7% of 4,550 is 318.50: rounded to 319
+      {1, 10000, 10000, 4500, false, 9900, 0, 4, 1},   // mood 1, band 2: mood 0 closes
+      {1, 10000, 10000, 2500, false, 9900, 0, 4, 1},
+      {6, 7050, 10000, 3600, false, 6450, 6, 4, 1},    // lowered below 70% of 10,000: the plaintiff leaves
+      {10, 10000, 10000, 3400, false, 9000, 10, 4, 0},  // exactly 34%: band 1
       {0, 10000, 10000, 9999, false, 10000, 0, 5, 0},
       {11, 10000, 10000, 9999, false, 10000, 11, 5, 0},
   };

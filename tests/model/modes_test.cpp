@@ -8,6 +8,7 @@
 #include "model/company.h"
 #include "model/enterprise.h"
 #include "model/issue.h"
+#include "model/purchases.h"
 #include "model/scenario.h"
 #include "model/shop_item.h"
 #include "model/tutorial.h"
@@ -79,7 +80,9 @@ TEST_F(GameTest, ScenarioGoalsAtTheirLimits) {
 
   SPrivateJetScenario jet;
   EXPECT_FALSE(jet.IsGoalMet());
-  p.shopItems[kPrivateJetItem]->bought = 1;
+  p.sizeLevel = 5;
+  p.money = 10000000;
+  ASSERT_EQ(BuyItem(*game, kPrivateJetItem), SActionResult::kDone);
   EXPECT_TRUE(jet.IsGoalMet());
 
   SFormatComputersScenario format;
@@ -124,7 +127,14 @@ TEST_F(GameTest, EnterpriseLevelsGoalsAndDeadline) {
   EXPECT_EQ(e.levelText.rfind("Congratulations!", 0), 0u);
 
   SCompany& p = *game->player;
-  p.shopItems[kSuvItem]->bought = 1;  // bought during level 1 still counts
+  // Bought during level 1 still counts.
+  const auto size = p.sizeLevel;
+  const auto money = p.money;
+  p.sizeLevel = 5;
+  p.money = 10000000;
+  ASSERT_EQ(BuyItem(*game, kSuvItem), SActionResult::kDone);
+  p.sizeLevel = size;
+  p.money = money;
   p.espionageSuccesses = 4;
   p.sabotageSuccesses = 1;
   e.UpdateGoals();

@@ -13,6 +13,7 @@
 #include "engine/bitmap_wrapper.h"
 #include "engine/bundle.h"
 #include "engine/display.h"
+#include "engine/sprite.h"
 #include "engine/type_registry.h"
 #include "model/photo.h"
 #include "model/randomness.h"
@@ -159,3 +160,50 @@ TEST(PhotoComponents, APlaceNoBundleHoldsIsDrawnAsThePlainPlace) {
   gPlatform = nullptr;
 }
 
+
+// The mirrored person stands further right than the others, but its picture is as wide as the place: the
+// photo is drawn cut at the place's edges, large and small, so nothing lands beside the photo.
+TEST(PhotoComponents, AComposedPhotoDrawsNothingOutsideItsPlace) {
+  SHeadlessPlatform backend;
+  gPlatform = &backend.platform;
+  ASSERT_TRUE(InitDisplay());
+  DestroyTypeRegistry();
+  RegisterBitmapWrapperType();
+  for (const char* name : {"photo components I", "photo components II"})
+    GetBitmapManager()->LoadBundleFromPath(std::string(RV_BUILD_DIR) + "/media/" + name + ".bld");
+
+  struct SCase {
+    bool large;
+    const char* place;
+    const char* person;
+    int width, height;
+  };
+  for (const SCase& c : {SCase{true, "generic2", "atlantis copy r", 165, 132},
+                         SCase{false, "generic2 sm", "atlantis copy sm r", 56, 45}}) {
+    SCOPED_TRACE(c.place);
+    SPhoto photo;
+    SSprite** layers = c.large ? photo.largeSprites : photo.smallSprites;
+    layers[0] = CreateSprite(c.place);
+    layers[2] = CreateSprite(c.person);
+    ASSERT_TRUE(layers[0]->bitmap && layers[2]->bitmap);
+    const uint16_t under = 0x0001;
+    gBackBuffer->Fill(under);
+    photo.PlaceSprites(100, 100);
+    c.large ? photo.DrawLarge() : photo.DrawSmall();
+    int inside = 0;
+    for (int y = 90; y < 110 + c.height; ++y)
+      for (int x = 90; x < 200 + c.width; ++x) {
+        const bool inPlace = x >= 100 && x < 100 + c.width && y >= 100 && y < 100 + c.height;
+        if (inPlace) inside += gBackBuffer->PixelAt(x, y) != under;
+        else ASSERT_EQ(gBackBuffer->PixelAt(x, y), under) << x << "," << y;
+      }
+    EXPECT_EQ(inside, c.width * c.height);
+    // The layer's own extents are left as they were for the next draw.
+    EXPECT_EQ(layers[2]->sourceRect.right - layers[2]->sourceRect.left, c.width);
+    photo.ReleaseSprites();
+  }
+  DestroyBitmapManager();
+  DestroyTypeRegistry();
+  ReleaseDisplay();
+  gPlatform = nullptr;
+}

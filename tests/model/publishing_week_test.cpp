@@ -1,6 +1,6 @@
 // The week's publishing work in the model: story copies matched to their leads by identity, the automatic
 // fill and the cover price steps, the game's totals counting each dollar once, and no autosave of a
-// finished game.
+// finished game or of a lesson.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,12 +117,16 @@ TEST(CoverPrice, StepsStayWithinOneToTenDollars) {
     const float got = c.up ? RaiseCoverPrice(c.price, c.step) : LowerCoverPrice(c.price, c.step);
     EXPECT_NEAR(got, c.expected, 1e-4) << c.price << (c.up ? " up " : " down ") << c.step;
   }
+  // Steps land on whole cents and never drift: copies times price is a whole number of cents.
   float price = 1.0f;
   for (int i = 0; i < 10; ++i) price = RaiseCoverPrice(price, 0.1f);
-  EXPECT_NEAR(price, 2.0f, 1e-4);
+  EXPECT_EQ(price, 2.0f);
   price = 4.0f;
   for (int i = 0; i < 10; ++i) price = LowerCoverPrice(price, 0.1f);
-  EXPECT_TRUE(price > 2.95f && price < 3.05f);
+  EXPECT_EQ(price, 3.0f);
+  price = 3.5f;
+  for (int i = 0; i < 5; ++i) price = LowerCoverPrice(price, 0.1f);
+  EXPECT_EQ(double(price) * 15000, 45000.0);
 }
 
 // One week of six records: five day records with known costs, then the week-end record into which the
@@ -186,19 +190,26 @@ TEST(GameTotals, LongGamesAreAddedInSixtyFourBitsAndDamagedFiguresCountAsNothing
   EXPECT_EQ(totals.spending, 599LL * 3000000000);
 }
 
-TEST_F(GameTest, ATutorialLostByDebtIsNotAutosaved) {
-  DeleteGame();
-  SGame* tutorialGame = SGame::SGameForMode(new STutorial(1));
-  ASSERT_EQ(gGame, tutorialGame);
-  while (!gGame->publishingDue) gGame->AdvanceTurn();
-  ASSERT_TRUE(CommitPublish(*gGame));
-  gGame->player->money = -500;
-  gGame->player->debtWeeks = 3;
-  const SWeekCloseResult result = CloseWeek(*gGame);
-  ASSERT_FALSE(result.steps.empty());
-  EXPECT_EQ(result.steps.front().kind, SWeekCloseStep::kGameOver);
-  EXPECT_FALSE(result.autosave);
-  EXPECT_FALSE(CommitPublish(*gGame)) << "nothing is due any more";
+TEST_F(GameTest, ATutorialIsNeverAutosaved) {
+  // Slot 1 holds the player's own game: neither a lesson lost by debt nor one whose week simply goes on
+  // may replace it.
+  for (const uint32_t debtWeeks : {3u, 0u}) {
+    SCOPED_TRACE(debtWeeks);
+    DeleteGame();
+    SGame* tutorialGame = SGame::SGameForMode(new STutorial(1));
+    ASSERT_EQ(gGame, tutorialGame);
+    while (!gGame->publishingDue) gGame->AdvanceTurn();
+    ASSERT_TRUE(CommitPublish(*gGame));
+    gGame->player->money = debtWeeks ? -500 : 1000;
+    gGame->player->debtWeeks = debtWeeks;
+    const SWeekCloseResult result = CloseWeek(*gGame);
+    ASSERT_FALSE(result.steps.empty());
+    EXPECT_EQ(result.steps.front().kind, debtWeeks ? SWeekCloseStep::kGameOver : SWeekCloseStep::kResults);
+    EXPECT_FALSE(result.autosave);
+    if (debtWeeks) {
+      EXPECT_FALSE(CommitPublish(*gGame)) << "nothing is due any more";
+    }
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "model/serializable.h"
 #include "model/tutorial.h"
 #include "model/word_file.h"
+#include "platform/core/random.h"
 
 namespace fs = std::filesystem;
 
@@ -156,13 +157,17 @@ TEST_F(SaveSlots, HostileFilesAreRefusedWithTheRunningGameIntact) {
       {"huge length", Header(0xFFFFFFFFu, std::string(64, 'x')), SSlotResult::kDamaged},
       {"length above the largest description", Header(kMaxSlotDescription + 1, std::string(5000, 'x')),
        SSlotResult::kDamaged},
-      {"no terminator, no body", Header(12, std::string("ABCDEFGHIJKL") + '\0'), SSlotResult::kDone},
+      {"no terminator, no body", Header(12, std::string("ABCDEFGHIJKL") + '\0'), SSlotResult::kDamaged},
   };
+  // A sound header over a body that would not load is listed as damaged too.
   for (size_t cut : {size_t(44), good.size() / 3, good.size() / 2, good.size() - 1})
-    cases.push_back({"body cut", std::vector<uint8_t>(good.begin(), good.begin() + long(cut)), SSlotResult::kDone});
+    cases.push_back({"body cut", std::vector<uint8_t>(good.begin(), good.begin() + long(cut)), SSlotResult::kDamaged});
   std::vector<uint8_t> longer = good;
   longer.push_back(7);
-  cases.push_back({"bytes after the body", longer, SSlotResult::kDone});
+  cases.push_back({"bytes after the body", longer, SSlotResult::kDamaged});
+  std::vector<uint8_t> garbage = good;
+  for (size_t at = 60; at < garbage.size(); at += 7) garbage[at] = 0xEE;
+  cases.push_back({"garbage body", garbage, SSlotResult::kDamaged});
 
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -176,11 +181,17 @@ TEST_F(SaveSlots, HostileFilesAreRefusedWithTheRunningGameIntact) {
     EXPECT_EQ(gGame, running);
     EXPECT_EQ(Body(*running), runningBody);
   }
+  // Checking the whole file leaves the random generator where it was.
+  const uint32_t randState = GetRandState();
+  WriteAll(FormatSlotPath(1), good);
+  EXPECT_EQ(ReadSlotLabel(FormatSlotPath(1)).state, SSlotResult::kDone);
+  EXPECT_EQ(GetRandState(), randState);
+  EXPECT_EQ(gGame, running);
   // A label without its zero byte ends where its length says; a long one is cut to the label.
-  WriteAll(FormatSlotPath(1), Header(12, std::string("ABCDEFGHIJKL") + '\0'));
-  EXPECT_STREQ(ReadSlotLabel(FormatSlotPath(1)).text, "ABCDEFGHIJKL");
-  WriteAll(FormatSlotPath(2), Header(301, std::string(300, 'n') + '\0' + '\0'));
-  const SSlotLabel cut = ReadSlotLabel(FormatSlotPath(2));
+  const std::vector<uint8_t> unterminated = Header(12, std::string("ABCDEFGHIJKL") + '\0');
+  EXPECT_STREQ(SlotLabelFromBytes(unterminated.data(), unterminated.size()).text, "ABCDEFGHIJKL");
+  const std::vector<uint8_t> longLabel = Header(301, std::string(300, 'n') + '\0' + '\0');
+  const SSlotLabel cut = SlotLabelFromBytes(longLabel.data(), longLabel.size());
   EXPECT_EQ(cut.state, SSlotResult::kDone);
   EXPECT_EQ(std::string(cut.text), std::string(kSlotLabelSize - 1, 'n'));
   EXPECT_EQ(LoadSlotFile(folder_ + "/missing.dat"), SSlotResult::kNoFile);

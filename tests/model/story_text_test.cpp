@@ -213,10 +213,10 @@ TEST_F(StoryTextTest, RefillFromChoicesUsesEqualKeysInListOrder) {
     EXPECT_EQ(std::string(story.templateSentences[0].text), "First and second near " + place);
     EXPECT_EQ(std::string(story.headline).substr(0, 16), "First and second");
   }
-  // An empty choice gives an empty word in its place.
+  // An empty choice leaves the blank the word it had: a story never prints an empty blank.
   story.chosenWords[1].word[0] = 0;
   story.FillFromChoices();
-  EXPECT_EQ(std::string(story.templateSentences[0].text), "First and  near " + place);
+  EXPECT_EQ(std::string(story.templateSentences[0].text), "First and second near " + place);
 }
 
 TEST(WordList, GrowsByHalfAndResizeKeepsTheFirstRecords) {

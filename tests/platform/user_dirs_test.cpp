@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+
+#include "tests/support/temp_home.h"
 
 namespace fs = std::filesystem;
 
@@ -15,24 +18,17 @@ namespace {
 class UserDirs : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/rv_home_XXXXXX";
-    home_ = mkdtemp(pattern);
-    if (const char* h = std::getenv("HOME")) savedHome_ = h;
-    if (const char* c = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = c;
-    setenv("HOME", home_.c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
+    tempHome_ = std::make_unique<STempHome>();
+    home_ = tempHome_->Path();
   }
-  void TearDown() override {
-    setenv("HOME", savedHome_.c_str(), 1);
-    if (!savedConfig_.empty()) setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
-    fs::remove_all(home_);
-  }
+  void TearDown() override { tempHome_.reset(); }
   void WriteUserDirs(const std::string& text, const std::string& folder = "") {
     std::string dir = folder.empty() ? home_ + "/.config" : folder;
     fs::create_directories(dir);
     std::ofstream(dir + "/user-dirs.dirs") << text;
   }
-  std::string home_, savedHome_, savedConfig_;
+  std::unique_ptr<STempHome> tempHome_;
+  std::string home_;
 };
 
 }  // namespace

@@ -23,17 +23,13 @@
 #include "screens/newsroom/screen.h"
 #include "screens/newsroom/screen_kit.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/temp_home.h"
 
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/rv-screen-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    ASSERT_NE(made, nullptr);
-    home_ = made;
-    if (const char* old = getenv("HOME")) savedHome_ = old;
-    setenv("HOME", home_.c_str(), 1);
-    unsetenv("XDG_DOCUMENTS_DIR");
+    home_ = std::make_unique<STempHome>();
+    ASSERT_FALSE(home_->Path().empty());
     ResetOptionsForTests();
     shell_ = std::make_unique<SHeadlessGame>(MakeGameShellHooks());
     ASSERT_TRUE(shell_->started);
@@ -47,9 +43,7 @@ class ScreenTest : public ::testing::Test {
     ResetOptionsForTests();
     gGameMode = 0;
     gDifficulty = 2;
-    if (!savedHome_.empty()) setenv("HOME", savedHome_.c_str(), 1);
-    std::error_code ignored;
-    std::filesystem::remove_all(home_, ignored);
+    home_.reset();
   }
 
   // A new seeded game, made current: mode 0 free play, 1 scenario (variant 0..7), 2 Enterprise (variant =
@@ -181,6 +175,5 @@ class ScreenTest : public ::testing::Test {
   bool SaveFrame(const std::string& path) const { return shell_->SaveFrame(path); }
 
   std::unique_ptr<SHeadlessGame> shell_;
-  std::string home_;
-  std::string savedHome_;
+  std::unique_ptr<STempHome> home_;
 };

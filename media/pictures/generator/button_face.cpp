@@ -17,6 +17,7 @@ SButtonLook ButtonLookFromSpec(const SPictureSpec& pic, const std::string& prefi
   look.colour = SpecColour(pic, prefix + "colour", look.colour);
   look.text = SpecColour(pic, prefix + "text", look.text);
   look.shape = pic.Get(prefix + "shape", look.shape);
+  look.icon = pic.Get(prefix + "icon", look.icon);
   look.family = FontFamily(pic.Get(prefix + "family"));
   look.bold = pic.Get(prefix + "bold", "1") != "0";
   look.size = pic.GetNumber(prefix + "size", 0);
@@ -45,7 +46,26 @@ void DrawButtonFace(cairo_t* cr, const SBox& box, const std::string& label, cons
     cairo_set_line_width(cr, box.h >= 20 ? 2 : 1);
     cairo_stroke(cr);
   }
-  if (!label.empty()) {
+  if (look.icon == "arrow-right") {
+    // A right-pointing arrow in the label's colour, outlined in ink, filling the middle of the face.
+    const double h = std::min(box.h * 0.62, box.w * 0.5), w = std::min(box.w * 0.7, h * 1.3);
+    const double x = box.x + (box.w - w) / 2, y = box.y + (box.h - h) / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + h * 0.3);
+    cairo_line_to(cr, x + w * 0.52, y + h * 0.3);
+    cairo_line_to(cr, x + w * 0.52, y);
+    cairo_line_to(cr, x + w, y + h / 2);
+    cairo_line_to(cr, x + w * 0.52, y + h);
+    cairo_line_to(cr, x + w * 0.52, y + h * 0.7);
+    cairo_line_to(cr, x, y + h * 0.7);
+    cairo_close_path(cr);
+    SetColour(cr, look.text);
+    cairo_fill_preserve(cr);
+    SetColour(cr, house_palette::kInk);
+    cairo_set_line_width(cr, 1);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+  } else if (!label.empty()) {
     STextLook text;
     text.family = look.family;
     text.bold = look.bold;
@@ -56,4 +76,12 @@ void DrawButtonFace(cairo_t* cr, const SBox& box, const std::string& label, cons
     DrawFittedText(cr, label, SBox{box.x + pad, box.y + 1, box.w - 2 * pad, box.h - 2}, text);
   }
   cairo_restore(cr);
+}
+
+SButtonLook GoButtonLook(const SButtonLook& base, bool arrow) {
+  SButtonLook look = base;
+  look.colour = house_palette::kGo;
+  look.text = house_palette::kWhite;
+  if (arrow) look.icon = "arrow-right";
+  return look;
 }

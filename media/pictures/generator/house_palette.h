@@ -16,6 +16,7 @@ inline const SColour kWhite = ParseColour("#FFFFFF", {});
 inline const SColour kLightGrey = ParseColour("#F2F2F2", {});
 inline const SColour kInk = ParseColour("#1E1E24", {});
 inline const SColour kNight = ParseColour("#0B0F15", {});  // the ink of dark pictures
+inline const SColour kPhotoBlack{0.08, 0.08, 0.1, 1};   // the black of the photo layers
 // Tabloid red and scandal yellow.
 inline const SColour kRed = ParseColour("#C8102E", {});
 inline const SColour kRedDark = ParseColour("#8E0B20", {});
@@ -28,7 +29,8 @@ inline const SColour kNavy = ParseColour("#2E4A6E", {});
 inline const SColour kButton = ParseColour("#3A5F8F", {});
 inline const SColour kGaugeGreen = ParseColour("#3C8D4E", {});
 inline const SColour kGreen{0.20, 0.55, 0.28, 1};  // go: the pictograms' ticks and arrows
-inline const SColour kSkin{0.93, 0.76, 0.62, 1};  // the pictograms' and photo people's default skin
+inline const SColour kSkin{0.93, 0.76, 0.62, 1};  // the pictograms', office's and photo people's default skin
+inline const SColour kGo = ParseColour("#2F8A45", {});  // green buttons: assign, commit, hire
 // Wood.
 inline const SColour kWood = ParseColour("#8A5A34", {});
 inline const SColour kWoodDark = ParseColour("#5C3A20", {});

@@ -16,12 +16,12 @@ struct SHudPlace {
 
 // The screens' hit rectangles of the bar's buttons.
 constexpr SHudPlace kPlaces[] = {
-    {7, 520, 63, 569, "gear", ""},          {736, 520, 792, 569, "checklist", ""},
+    {7, 520, 63, 569, "computer", ""},      {736, 520, 792, 569, "notebook", ""},
     {146, 559, 178, 591, "box", ""},        {181, 557, 213, 589, "magnifier", ""},
     {216, 556, 248, 588, "people", ""},     {249, 552, 281, 584, "chart", ""},
     {283, 551, 315, 583, "trophy", ""},     {485, 551, 517, 583, "cart", ""},
     {518, 552, 550, 584, "crane", ""},      {551, 555, 583, 587, "gavel", ""},
-    {586, 557, 618, 589, "megaphone", ""},  {620, 559, 652, 591, "notebook", ""},
+    {586, 557, 618, 589, "megaphone", ""},  {620, 559, 652, 591, "pen", ""},
 };
 constexpr SHudPlace kNextTurn{302, 520, 497, 543, "arrow", "Next Turn"};
 
@@ -53,8 +53,8 @@ void Caption(cairo_t* cr, const std::string& text, const SBox& box, const SColou
   DrawFittedText(cr, text, box, look);
 }
 
-// A half-round gauge: a paper dial with a red-to-green arc, its caption above.
-void Gauge(cairo_t* cr, const SBox& box, const std::string& caption) {
+// A half-round gauge: a paper dial with a red-to-green arc, its caption above and its pictogram at the right.
+void Gauge(cairo_t* cr, const SBox& box, const std::string& caption, const std::string& icon) {
   RoundedRect(cr, box, 6);
   SetColour(cr, kDesk.Darker(0.35));
   cairo_fill_preserve(cr);
@@ -67,6 +67,7 @@ void Gauge(cairo_t* cr, const SBox& box, const std::string& caption) {
     Stroke(cr, c, 4);
   }
   Caption(cr, caption, SBox{box.x + 2, box.y + 1, 30, 10}, kCream, 9);
+  DrawHudIcon(cr, icon, SBox{box.x + box.w - 28, box.y + 2, 24, 24}, kInk);
 }
 }  // namespace
 
@@ -145,10 +146,55 @@ void DrawHudIcon(cairo_t* cr, const std::string& icon, const SBox& box, const SC
               Y(0.6)},
          ink);
     Rect(cr, X(0.3), Y(0.6), s * 0.1, s * 0.25, ink);
+  } else if (icon == "computer") {
+    // A monitor on its stand with a keyboard in front.
+    RoundedRect(cr, SBox{X(0.12), Y(0.1), s * 0.76, s * 0.52}, s * 0.05);
+    SetColour(cr, ink);
+    cairo_fill(cr);
+    Rect(cr, X(0.19), Y(0.17), s * 0.62, s * 0.38, kDesk.Lighter(0.45));
+    Line(cr, X(0.26), Y(0.27), X(0.6), Y(0.27), w * 0.6, kCream);
+    Line(cr, X(0.26), Y(0.37), X(0.5), Y(0.37), w * 0.6, kCream);
+    Rect(cr, X(0.44), Y(0.62), s * 0.12, s * 0.1, ink);
+    Poly(cr, {X(0.1), Y(0.92), X(0.9), Y(0.92), X(0.8), Y(0.76), X(0.2), Y(0.76)}, ink);
+    for (int i = 0; i < 4; ++i) Rect(cr, X(0.27 + i * 0.12), Y(0.81), s * 0.08, s * 0.05, kCream);
+  } else if (icon == "crown") {
+    Poly(cr, {X(0.1), Y(0.78), X(0.1), Y(0.3), X(0.3), Y(0.52), X(0.5), Y(0.2), X(0.7), Y(0.52), X(0.9), Y(0.3),
+              X(0.9), Y(0.78)},
+         kYellow);
+    cairo_new_path(cr);
+    cairo_move_to(cr, X(0.1), Y(0.78));
+    cairo_line_to(cr, X(0.1), Y(0.3));
+    cairo_line_to(cr, X(0.3), Y(0.52));
+    cairo_line_to(cr, X(0.5), Y(0.2));
+    cairo_line_to(cr, X(0.7), Y(0.52));
+    cairo_line_to(cr, X(0.9), Y(0.3));
+    cairo_line_to(cr, X(0.9), Y(0.78));
+    cairo_close_path(cr);
+    Stroke(cr, ink, w * 0.6);
+    for (int i = 0; i < 3; ++i) Ellipse(cr, X(0.3 + i * 0.2), Y(0.66), s * 0.05, s * 0.05, kRed);
+  } else if (icon == "face") {
+    Ellipse(cr, X(0.5), Y(0.5), s * 0.4, s * 0.4, kYellow);
+    cairo_new_path(cr);
+    cairo_arc(cr, X(0.5), Y(0.5), s * 0.4, 0, 2 * M_PI);
+    Stroke(cr, ink, w * 0.6);
+    Ellipse(cr, X(0.36), Y(0.4), s * 0.06, s * 0.08, ink);
+    Ellipse(cr, X(0.64), Y(0.4), s * 0.06, s * 0.08, ink);
+    cairo_new_path(cr);
+    cairo_arc(cr, X(0.5), Y(0.52), s * 0.22, M_PI * 0.2, M_PI * 0.8);
+    Stroke(cr, ink, w * 0.7);
+  } else if (icon == "pen") {
+    // A fountain pen lying across, nib down to the left.
+    Line(cr, X(0.3), Y(0.7), X(0.85), Y(0.15), s * 0.16, ink);
+    Poly(cr, {X(0.12), Y(0.88), X(0.24), Y(0.64), X(0.36), Y(0.76)}, ink);
+    Line(cr, X(0.62), Y(0.38), X(0.72), Y(0.28), s * 0.17, kYellow);
   } else if (icon == "notebook") {
-    Rect(cr, X(0.22), Y(0.12), s * 0.56, s * 0.78, ink);
-    for (int i = 0; i < 3; ++i) Line(cr, X(0.32), Y(0.35 + i * 0.17), X(0.68), Y(0.35 + i * 0.17), w * 0.6, kCream);
-    for (int i = 0; i < 4; ++i) Ellipse(cr, X(0.22 + i * 0.18), Y(0.12), s * 0.04, s * 0.06, kRed);
+    // A spiral notebook with ruled lines and a pencil beside it.
+    Rect(cr, X(0.16), Y(0.12), s * 0.56, s * 0.8, ink);
+    Rect(cr, X(0.22), Y(0.18), s * 0.44, s * 0.68, kCream);
+    for (int i = 0; i < 4; ++i) Line(cr, X(0.28), Y(0.36 + i * 0.13), X(0.6), Y(0.36 + i * 0.13), w * 0.45, ink);
+    for (int i = 0; i < 4; ++i) Ellipse(cr, X(0.24 + i * 0.13), Y(0.12), s * 0.035, s * 0.07, kRed);
+    Line(cr, X(0.84), Y(0.2), X(0.84), Y(0.78), s * 0.1, kYellow.Darker(0.1));
+    Poly(cr, {X(0.79), Y(0.78), X(0.89), Y(0.78), X(0.84), Y(0.9)}, ink);
   } else if (icon == "checklist") {
     Rect(cr, X(0.18), Y(0.1), s * 0.64, s * 0.82, ink);
     Rect(cr, X(0.24), Y(0.18), s * 0.52, s * 0.66, kCream);
@@ -195,9 +241,9 @@ void DrawHudBar(cairo_t* cr, double ox, double oy) {
   Rect(cr, desk.x, desk.y, desk.w, 4, kDesk.Darker(0.6));
   Rect(cr, desk.x, desk.y + 4, desk.w, 1, kDesk.Lighter(0.35));
   // Gauges and readouts.
-  Gauge(cr, BoxOf(92, 525, 203, 551, ox, oy), "FAME");
+  Gauge(cr, BoxOf(92, 525, 203, 551, ox, oy), "FAME", "crown");
   Readout(cr, BoxOf(135, 530, 166, 549, ox, oy), false);
-  Gauge(cr, BoxOf(597, 525, 708, 551, ox, oy), "P.R.");
+  Gauge(cr, BoxOf(597, 525, 708, 551, ox, oy), "P.R.", "face");
   Readout(cr, BoxOf(633, 530, 662, 551, ox, oy), false);
   Readout(cr, BoxOf(700, 579, 793, 597, ox, oy), true);
   Caption(cr, "$", BoxOf(686, 579, 698, 597, ox, oy), kYellow, 14);

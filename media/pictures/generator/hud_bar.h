@@ -6,8 +6,8 @@
 
 #include "media/pictures/generator/draw_kit.h"
 
-// One of the bar's pictograms, drawn to fit box: gear, box, magnifier, people, chart, trophy, arrow, cart,
-// crane, gavel, megaphone, notebook, checklist, cap.
+// One of the bar's pictograms, drawn to fit box: computer, notebook, crown, face, gear, box, magnifier, people,
+// chart, trophy, arrow, cart, crane, gavel, megaphone, pen, checklist, cap.
 void DrawHudIcon(cairo_t* cr, const std::string& icon, const SBox& box, const SColour& ink);
 // A HUD button face at box: a rounded plate with the icon (and label, when given); lit draws the rollover.
 void DrawHudButton(cairo_t* cr, const SBox& box, const std::string& icon, const std::string& label, bool lit);

@@ -7,10 +7,11 @@
 namespace {
 void DrawButtonPicture(cairo_t* cr, const SPictureSpec& pic) {
   SButtonLook look = ButtonLookFromSpec(pic, "");
+  if (pic.Get("go") == "1") look = GoButtonLook(look, false);
   DrawButtonFace(cr, SBox{0, 0, static_cast<double>(pic.width), static_cast<double>(pic.height)},
                  pic.Get("label"), look);
 }
 }  // namespace
 
 RV_PICTURE_KIND("button", DrawButtonPicture,
-                "label= style=plain|roll|pressed|flat colour= text= shape=round|rect|pill family= bold= size=");
+                "label= style=plain|roll|pressed|flat colour= go=1 (green) icon=arrow-right text= shape=round|rect|pill family= bold= size=");

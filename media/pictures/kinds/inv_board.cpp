@@ -2,6 +2,7 @@
 // ruled rows, column headers, the vertical staff tabs, static texts, drawn-in buttons and the close box.
 //   inv-board title= band=34 close=l,t,r,b panel=l,t,r,b[:Title] field=l,t,r,b header=l,t,r,b:Text
 //             vtab=l,t,r,b:Text[:sel] button=l,t,r,b:Label text=l,t,r,b:Text rows=l,t,r,b:step hud=1
+//             go-button=l,t,r,b[:Label] (green; a right arrow without a label)
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -108,6 +109,11 @@ void DrawBoard(cairo_t* cr, const SPictureSpec& pic) {
     SBox box;
     std::string label;
     if (Split(value, box, label)) DrawButtonFace(cr, box, label, buttonLook);
+  }
+  for (const std::string& value : pic.GetAll("go-button")) {
+    SBox box;
+    std::string label;
+    if (Split(value, box, label)) DrawButtonFace(cr, box, label, GoButtonLook(buttonLook, label.empty()));
   }
   if (pic.Has("close")) {
     SBox box;

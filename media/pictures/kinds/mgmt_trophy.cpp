@@ -1,5 +1,5 @@
 // The trophy case's trophies: a dark base with a name plate and a body by shape, in bronze, silver or gold.
-//   mgmt-trophy metal=bronze|silver|gold shape=cup|plaque|star|bowl|globe seed= title=
+//   mgmt-trophy metal=bronze|silver|gold shape=cup|plaque|star|bowl|globe seed= title= headroom=
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -28,7 +28,11 @@ STextLook Look(double size, const SColour& colour, bool bold) {
 
 // A trophy standing on the bottom of the picture: a dark base with a plate, and the body by shape.
 void DrawTrophy(cairo_t* cr, const SPictureSpec& pic) {
-  const double w = pic.width, h = pic.height;
+  // headroom= leaves the top of the picture empty: a tall trophy whose place reaches up into the screen's
+  // title band stands below it.
+  const double headroom = std::clamp(pic.GetNumber("headroom", 0), 0.0, pic.height * 0.5);
+  cairo_translate(cr, 0, headroom);
+  const double w = pic.width, h = pic.height - headroom;
   const SColour metal = Metal(pic.Get("metal", "bronze"));
   const std::string shape = pic.Get("shape", "cup");
   SSeededRandom random(pic.Get("seed", pic.name));
@@ -125,4 +129,4 @@ void DrawTrophy(cairo_t* cr, const SPictureSpec& pic) {
 }
 }  // namespace
 
-RV_PICTURE_KIND("mgmt-trophy", DrawTrophy, "metal=bronze|silver|gold shape=cup|plaque|star|bowl|globe title= seed=");
+RV_PICTURE_KIND("mgmt-trophy", DrawTrophy, "metal=bronze|silver|gold shape=cup|plaque|star|bowl|globe title= seed= headroom=");

@@ -10,11 +10,7 @@
 
 namespace {
 
-const SColour kInk{0.118, 0.118, 0.141, 1};
-const SColour kCream{0.949, 0.922, 0.867, 1};
-const SColour kRed{0.784, 0.063, 0.180, 1};
-using house_palette::kButton;
-using house_palette::kDesk;
+using namespace house_palette;
 
 // "l,t,r,b" edges included, in screen pixels.
 SBox Edges(double l, double t, double r, double b) { return SBox{l, t, r - l + 1, b - t + 1}; }

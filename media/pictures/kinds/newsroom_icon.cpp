@@ -1,6 +1,6 @@
 // Pictograms of the newsroom screens: the lead-card icons, the change markers of the turn results and the
 // pictures of the risk events, each a few flat shapes in a square drawn to any size.
-//   icon=check|star|clock|cross|camera|pencil|camera-pencil|photos|up|down|dash|alien|celebrity|bomb|
+//   icon=check|star|clock|cross|camera|pencil|hat|photo|hat-photo|diamond|trash|arrow-right|camera-pencil|photos|up|down|dash|alien|celebrity|bomb|
 //        briefcase|chair|pen|paper|envelope|frowny|granny|cuffs|moneybag|newspaper|sign|phone|politician|
 //        shovel|sleeping|smiley|whisper|flash|blank
 //   badge=#RRGGBB (a round disc behind the pictogram)  colour=#RRGGBB (the pictogram's main colour)
@@ -16,15 +16,7 @@
 
 namespace {
 
-const SColour kInk{0.118, 0.118, 0.141, 1};
-const SColour kCream{0.949, 0.922, 0.867, 1};
-const SColour kCreamShade{0.851, 0.812, 0.741, 1};
-const SColour kRed{0.784, 0.063, 0.180, 1};
-const SColour kYellow{0.957, 0.769, 0.188, 1};
-const SColour kDesk{0.227, 0.290, 0.361, 1};
-using house_palette::kGreen;
-using house_palette::kSkin;
-using house_palette::kWhite;
+using namespace house_palette;
 
 void Stroke(cairo_t* cr, double width, const SColour& c) {
   SetColour(cr, c);
@@ -142,6 +134,71 @@ void Pictogram(cairo_t* cr, const std::string& icon, const SColour& colour) {
     Camera(cr, 14, 24, 1.2);
   } else if (icon == "pencil") {
     Pencil(cr, 50, 50, 1.3);
+  } else if (icon == "hat") {
+    // A reporter's hat: a brimmed felt hat with its band and a press card tucked in.
+    Ellipse(cr, 50, 70, 46, 13, kInk);
+    Ellipse(cr, 50, 68, 42, 10, kDesk.Darker(0.2));
+    Poly(cr, {24, 68, 28, 30, 50, 24, 72, 30, 76, 68}, kInk);
+    Poly(cr, {28, 66, 31, 34, 50, 29, 69, 34, 72, 66}, kDesk.Darker(0.2));
+    Rect(cr, 28, 54, 44, 10, kRed);
+    Rect(cr, 56, 36, 14, 18, kWhite);
+    Outline(cr, 56, 36, 14, 18, 3, kInk);
+  } else if (icon == "photo") {
+    // A photographer's photo: a print with a white border, a hill and the sun.
+    Rect(cr, 10, 16, 80, 66, kWhite);
+    Outline(cr, 10, 16, 80, 66, 5, kInk);
+    Rect(cr, 20, 26, 60, 44, SColour{0.55, 0.75, 0.9, 1});
+    Poly(cr, {20, 70, 40, 44, 56, 60, 66, 50, 80, 70}, kGreen);
+    Ellipse(cr, 66, 36, 7, 7, kYellow);
+  } else if (icon == "diamond") {
+    // The difficulty mark: a diamond in the given colour with a highlight.
+    Poly(cr, {50, 4, 94, 50, 50, 96, 6, 50}, colour);
+    cairo_move_to(cr, 50, 4);
+    cairo_line_to(cr, 94, 50);
+    cairo_line_to(cr, 50, 96);
+    cairo_line_to(cr, 6, 50);
+    cairo_close_path(cr);
+    Stroke(cr, 6, colour.a > 0 && colour.r + colour.g + colour.b < 0.5 ? kLightGrey.Darker(0.35) : kInk);
+    Poly(cr, {50, 16, 70, 38, 50, 34, 30, 38}, SColour{1, 1, 1, 0.35});
+  } else if (icon == "trash") {
+    // A trash can: lid with its handle, a tapering bin with ribs.
+    Rect(cr, 16, 16, 68, 10, kInk);
+    Rect(cr, 40, 8, 20, 8, kInk);
+    Poly(cr, {22, 30, 78, 30, 72, 94, 28, 94}, colour);
+    cairo_move_to(cr, 22, 30);
+    cairo_line_to(cr, 78, 30);
+    cairo_line_to(cr, 72, 94);
+    cairo_line_to(cr, 28, 94);
+    cairo_close_path(cr);
+    Stroke(cr, 5, kInk);
+    for (int i = 1; i < 4; ++i) {
+      cairo_move_to(cr, 25 + i * 12.5, 38);
+      cairo_line_to(cr, 28 + i * 11, 86);
+    }
+    Stroke(cr, 4, kInk);
+  } else if (icon == "arrow-right") {
+    // A fat arrow pointing right.
+    Poly(cr, {8, 36, 52, 36, 52, 12, 94, 50, 52, 88, 52, 64, 8, 64}, colour);
+    cairo_move_to(cr, 8, 36);
+    cairo_line_to(cr, 52, 36);
+    cairo_line_to(cr, 52, 12);
+    cairo_line_to(cr, 94, 50);
+    cairo_line_to(cr, 52, 88);
+    cairo_line_to(cr, 52, 64);
+    cairo_line_to(cr, 8, 64);
+    cairo_close_path(cr);
+    Stroke(cr, 5, kInk);
+  } else if (icon == "hat-photo") {
+    cairo_save(cr);
+    cairo_translate(cr, -4, -2);
+    cairo_scale(cr, 0.62, 0.62);
+    Pictogram(cr, "hat", colour);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 40, 40);
+    cairo_scale(cr, 0.6, 0.6);
+    Pictogram(cr, "photo", colour);
+    cairo_restore(cr);
   } else if (icon == "camera-pencil") {
     Camera(cr, 4, 40, 0.85);
     Pencil(cr, 64, 36, 0.8);

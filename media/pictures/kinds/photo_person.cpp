@@ -8,14 +8,15 @@
 #include <string>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
 
 constexpr double kW = 165, kH = 132;
 
-const SColour kBlack{0.08, 0.08, 0.1, 1};
-const SColour kWhite{1, 1, 1, 1};
+const SColour& kBlack = house_palette::kPhotoBlack;
+using house_palette::kWhite;
 
 struct SLook {
   SColour skin, top, bottom, hair;
@@ -454,7 +455,7 @@ void Mermaid(cairo_t* cr, const SLook& look, double x, double feet, double h) {
 
 SLook ReadLook(const SPictureSpec& pic) {
   SLook look;
-  look.skin = SpecColour(pic, "skin", SColour{0.93, 0.76, 0.62, 1});
+  look.skin = SpecColour(pic, "skin", house_palette::kSkin);
   look.top = SpecColour(pic, "top", SColour{0.3, 0.45, 0.7, 1});
   look.bottom = SpecColour(pic, "bottom", SColour{0.2, 0.2, 0.3, 1});
   look.hair = SpecColour(pic, "hair", SColour{0.3, 0.2, 0.1, 1});

@@ -6,13 +6,14 @@
 #include <cmath>
 
 #include "media/pictures/generator/draw_kit.h"
+#include "media/pictures/generator/house_palette.h"
 #include "media/pictures/generator/picture_kind.h"
 
 namespace {
 
 constexpr double kW = 165, kH = 132;
-const SColour kBlack{0.08, 0.08, 0.1, 1};
-const SColour kWhite{1, 1, 1, 1};
+const SColour& kBlack = house_palette::kPhotoBlack;
+using house_palette::kWhite;
 
 void Plane(cairo_t* cr, double x, double y, const SColour& c, bool bomber) {
   Ellipse(cr, x, y, 26, 5, c);

@@ -1,8 +1,9 @@
 // Backgrounds of screens and dialog boxes: a themed ground, a title band, panels, static texts and the
 // buttons drawn in at the very rectangles the screen tests for clicks, labelled, so a player sees where
 // to click. Rectangles are given in screen pixels, edges included; origin=x,y is where the picture sits.
-//   theme=office|paper|wood|dark|dialog colour=#RRGGBB title="..." origin=x,y
+//   theme=office|paper|wood|dark|dialog colour=#RRGGBB title="..." origin=x,y panel-colour= ink=
 //   panel=l,t,r,b[:Title]  button=l,t,r,b:Label  text=l,t,r,b:Text  (each may repeat)
+//   go-button=l,t,r,b[:Label]  (a green button: the label, or a right arrow without one)
 //   button-colour= button-text= button-style= ...  (the look of the drawn-in buttons)
 //   hud=1  (the in-game HUD bar along the bottom, at the rectangles the screens test)
 #include <algorithm>
@@ -24,6 +25,9 @@ STheme Theme(const SPictureSpec& pic) {
   else if (name == "dark") t = house_palette::kDarkTheme;
   else if (name == "dialog") t = house_palette::kDialogTheme;
   else t = house_palette::kOfficeTheme;
+  // A card of another colour on the theme's ground, with its own text colour (a light card on a dark room).
+  t.panel = SpecColour(pic, "panel-colour", t.panel);
+  t.ink = SpecColour(pic, "ink", t.ink);
   if (pic.Has("colour")) {
     const SColour base = SpecColour(pic, "colour", t.top);
     t.top = base.Lighter(0.1);
@@ -105,9 +109,14 @@ void DrawScreen(cairo_t* cr, const SPictureSpec& pic) {
     std::string label;
     if (Split(value, ox, oy, box, label)) DrawButtonFace(cr, box, label, buttonLook);
   }
+  for (const std::string& value : pic.GetAll("go-button")) {
+    SBox box;
+    std::string label;
+    if (Split(value, ox, oy, box, label)) DrawButtonFace(cr, box, label, GoButtonLook(buttonLook, label.empty()));
+  }
 }
 }  // namespace
 
 RV_PICTURE_KIND("screen", DrawScreen,
-                "theme=office|paper|wood|dark|dialog colour= title= origin=x,y panel=l,t,r,b:T button=l,t,r,b:L "
+                "theme=office|paper|wood|dark|dialog colour= panel-colour= ink= title= origin=x,y panel=l,t,r,b:T button=l,t,r,b:L "
                 "text=l,t,r,b:T button-colour= button-style= hud=1 ...");

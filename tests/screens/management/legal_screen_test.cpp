@@ -227,9 +227,8 @@ TEST_F(LegalScreenTest, LowOffersAreCounteredOrIgnored) {
   Type("5000");  // first band at mood 6: 74% - 24% = 50% of the demand
   ClickRect(Layout::kOffer);
   EXPECT_EQ(screen->Message(), "The plantiff has countered your offer.  Motions left: 4.");
-  // The demand falls by 1% of the first demand per mood point, worked in single precision as the rules
-  // are: 10000 x 0.01f x 6 is just under 600, so 599 comes off.
-  EXPECT_EQ(lawsuit->askedSettlement, 9401);
+  // The demand falls by 1% of the first demand per mood point, to the dollar: 600 comes off.
+  EXPECT_EQ(lawsuit->askedSettlement, 9400);
   EXPECT_STREQ(screen->OfferBox()->text, "");
   Type("99999999999999999999");  // held at the 32-bit bound: accepted, and paid as that bound would be
   EXPECT_EQ(std::string(screen->OfferBox()->text).size(), 20u);

@@ -30,7 +30,8 @@ class ReportsScreenTest : public ScreenTest {
   }
   // One week as the game files it: five day records, then the publishing record with what the week's end
   // folded into it (outside tutorials). Costs: legal 1,000 on day 2, shop 2,000 on day 3, espionage 300 on
-  // day 4, and 500 of legal costs on the publishing turn itself; 150 of wages a turn.
+  // day 4, and 500 of legal costs on the publishing turn itself; 150 of wages a working day. The publishing
+  // record books a sixth day's wages as older saves did: the publishing turn pays none, so they count 0.
   void AddKnownWeek(int32_t copies, bool folded) {
     for (int day = 0; day < 5; ++day) {
       SFinanceRecord* r = Add();
@@ -66,10 +67,10 @@ TEST_F(ReportsScreenTest, AKnownWeekCountsEveryDollarOnce) {
     AddKnownWeek(1000, !tutorial);
     const SBudgetColumns columns = ComputeBudgetColumns(game->financeRecords, WeekEndsFolded());
     const SFinanceSums& last = columns.lastWeek;
-    EXPECT_DOUBLE_EQ(last.Wages(), 900);  // six turns of 150
+    EXPECT_DOUBLE_EQ(last.Wages(), 750);  // five days of 150
     EXPECT_DOUBLE_EQ(last.LegalAndSubversion(), 1800);
     EXPECT_DOUBLE_EQ(last.Purchases(), 2000);
-    EXPECT_DOUBLE_EQ(last.TotalExpenses(), 4700);
+    EXPECT_DOUBLE_EQ(last.TotalExpenses(), 4550);
     EXPECT_DOUBLE_EQ(last.NewsstandRevenue() + last.SubscriptionRevenue(), 3200);
     // The newest record ends the week: the latest day is the Friday before it, the new week is empty.
     ASSERT_TRUE(columns.hasLatestDay);
@@ -79,7 +80,7 @@ TEST_F(ReportsScreenTest, AKnownWeekCountsEveryDollarOnce) {
     WeeklySeriesValues(last, values);
     EXPECT_DOUBLE_EQ(values[0], 2000);
     EXPECT_DOUBLE_EQ(values[1], 1800);
-    EXPECT_DOUBLE_EQ(values[2], 3200 - 4700);
+    EXPECT_DOUBLE_EQ(values[2], 3200 - 4550);
     EXPECT_DOUBLE_EQ(values[5], 0.2 * (10000 + 11000 + 12000 + 13000 + 14000));
     EXPECT_DOUBLE_EQ(values[7], 1200);
   }
@@ -90,8 +91,8 @@ TEST_F(ReportsScreenTest, AKnownWeekCountsEveryDollarOnce) {
   SReportsScreen* screen = Open();
   EXPECT_DOUBLE_EQ(screen->Budget().latestDay.reporterWages, 80);
   EXPECT_DOUBLE_EQ(screen->Budget().thisWeek.reporterWages, 150);
-  EXPECT_DOUBLE_EQ(screen->Budget().lastWeek.TotalExpenses(), 4700);
-  EXPECT_TRUE(FrameShows("$-1,500.00"));  // last week's profit
+  EXPECT_DOUBLE_EQ(screen->Budget().lastWeek.TotalExpenses(), 4550);
+  EXPECT_TRUE(FrameShows("$-1,350.00"));  // last week's profit
 }
 
 TEST_F(ReportsScreenTest, AnEmptyListAndAWeekInProgress) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,12 @@
 #include "model/company.h"
 #include "model/finance_record.h"
 #include "model/lead.h"
+#include "model/photo.h"
 #include "model/player_stories.h"
 #include "screens/management/freelance_screen.h"
 #include "screens/management/trophy_screen.h"
+#include "screens/newsroom/lead_card.h"
+#include "screens/newsroom/screen_kit.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -90,6 +94,29 @@ class FreelanceTest : public ScreenTest {
   SGame* game = nullptr;
   SLead* offer = nullptr;
 };
+
+TEST_F(FreelanceTest, AnOfferShowsTheFiguresItKeepsOnceBought) {
+  offer->truth = 65;
+  offer->ratingB = 3;
+  offer->photos.clear();
+  auto photo = std::make_shared<SPhoto>();
+  photo->truth = 15;
+  photo->ratingB = 2;
+  offer->photos.push_back(photo);
+  offer->selectedPhoto = 0;
+  game->player->money = 10000;
+  Open();
+  auto shownIn = [this](const SRect& rect) {
+    for (const SDrawnText& text : DrawnTexts())
+      if (text.rect.left == rect.left && text.rect.top == rect.top) return text.text;
+    return std::string();
+  };
+  EXPECT_EQ(shownIn(DrawRectOf(SFreelanceScreen::Layout::Truth(0))), "80");
+  EXPECT_EQ(shownIn(DrawRectOf(SFreelanceScreen::Layout::Rating(0, 1))), "5");
+  ClickRect(SFreelanceScreen::Layout::BuyButton(0));
+  ASSERT_TRUE(Owns(offer));
+  EXPECT_EQ(LeadCardFigures(*offer).truth, 80);  // the lead lists' figure
+}
 
 TEST_F(FreelanceTest, BuyingWithTooLittleExactlyEnoughAndTheBox) {
   struct Case {

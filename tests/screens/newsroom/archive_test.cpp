@@ -284,7 +284,7 @@ TEST_F(ArchiveTest, APageThatCannotBeWrittenIsReportedOnTheNotice) {
   NewGame();
   FillArchive(1);
   const std::string folder = GetOptions()->htmlPapersFolder;
-  const std::string blocker = home_ + "/not-a-folder";
+  const std::string blocker = home_->Path() + "/not-a-folder";
   std::ofstream(blocker) << "x";
   struct Case {
     SDestination screen;

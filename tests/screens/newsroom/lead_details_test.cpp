@@ -15,6 +15,7 @@
 #include "model/player_stories.h"
 #include "model/staff_member.h"
 #include "screens/newsroom/investigation_screen.h"
+#include "screens/newsroom/lead_card.h"
 #include "screens/newsroom/lead_details_screen.h"
 #include "tests/support/screen_fixture.h"
 
@@ -92,6 +93,27 @@ TEST_F(LeadDetailsTest, TheTwoFormsDifferInIdHudAndWayBack) {
     if (hud || HasScreenMaker(SDestination::PaperAssembly) || HasScreenMaker(SDestination::Office)) {
       EXPECT_EQ(dynamic_cast<SInvestigationScreen*>(next) != nullptr, hud);
     }
+  }
+}
+
+TEST_F(LeadDetailsTest, TheLeadShowsTheFiguresItsStoryCarries) {
+  // Truth 70 with a photo of 15: 85, as the lead lists and the paper assembly show it; the photo row 15.
+  for (bool hud : {true, false}) {
+    SCOPED_TRACE(hud);
+    SLead* lead = AddLead(1);
+    lead->ratingA = 4;
+    lead->truth = 70;
+    lead->photos[0]->truth = 15;  // and ratingA 1
+    ShowDetails(lead, hud);
+    auto shownIn = [this](const SRect& rect) {
+      for (const SDrawnText& text : DrawnTexts())
+        if (text.rect.left == rect.left && text.rect.top == rect.top) return text.text;
+      return std::string();
+    };
+    EXPECT_EQ(shownIn(Layout::kRatings[4]), "85");
+    EXPECT_EQ(shownIn(Layout::kRatings[0]), "5");
+    EXPECT_EQ(shownIn(Layout::kPhotoRatings[4]), "15");
+    EXPECT_EQ(LeadCardFigures(*lead).truth, 85);
   }
 }
 

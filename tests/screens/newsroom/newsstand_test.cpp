@@ -61,20 +61,35 @@ class NewsstandTest : public ScreenTest {
 TEST_F(NewsstandTest, ShowsTheWeeksIncomeFromTheRecord) {
   SGame* game = PublishedWeek(0);
   SFinanceRecord& record = *game->currentFinance;
-  record.copiesSold = 1000;
-  record.coverPrice = 2.5f;
-  record.subscribers = 200;
-  record.subscriptionPrice = 1.25f;
-  const std::vector<SDrawnText> texts = DrawnTexts();
-  auto shownIn = [&](const SRect& rect) {
-    for (const SDrawnText& text : texts)
-      if (text.rect.left == rect.left && text.rect.top == rect.top) return text.text;
-    return std::string();
+  // Prices held in single precision are worked to the cent: 2.1f is 2.0999999 but sells at $2.10.
+  struct Case {
+    int32_t copies;
+    float price;
+    int32_t subscribers;
+    const char* newsstand;
+    const char* subscriptions;
+    const char* total;
+  } const cases[] = {
+      {1000, 2.5f, 200, "$2,500.00", "$3,000.00", "$5,500.00"},
+      {3000000, 2.1f, 100000, "$6,300,000.00", "$1,260,000.00", "$7,560,000.00"},
   };
-  EXPECT_EQ(shownIn(L::kNewsstandIncome), "$2,500.00");
-  EXPECT_EQ(shownIn(L::kSubscriptionIncome), "$3,000.00");
-  EXPECT_EQ(shownIn(L::kTotalIncome), "$5,500.00");
-  EXPECT_EQ(shownIn(L::kPlayerPrice), "$" + std::string(FormatFloat(game->player->currentIssue->price, 2)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.newsstand);
+    record.copiesSold = c.copies;
+    record.coverPrice = c.price;
+    record.subscribers = c.subscribers;
+    record.subscriptionPrice = c.price * 0.5f;
+    const std::vector<SDrawnText> texts = DrawnTexts();
+    auto shownIn = [&](const SRect& rect) {
+      for (const SDrawnText& text : texts)
+        if (text.rect.left == rect.left && text.rect.top == rect.top) return text.text;
+      return std::string();
+    };
+    EXPECT_EQ(shownIn(L::kNewsstandIncome), c.newsstand);
+    EXPECT_EQ(shownIn(L::kSubscriptionIncome), c.subscriptions);
+    EXPECT_EQ(shownIn(L::kTotalIncome), c.total);
+    EXPECT_EQ(shownIn(L::kPlayerPrice), "$" + std::string(FormatFloat(game->player->currentIssue->price, 2)));
+  }
 }
 
 TEST_F(NewsstandTest, AMastheadOpensItsIssueAndTheStandComesBackUnchanged) {

@@ -201,7 +201,7 @@ TEST_F(TutorialBoxTest, ClosingTheBoxGivesBackTheCaptureOfTheScreensOwnBox) {
   NewGame(3, 1);
   auto* load = static_cast<SInGameLoadScreen*>(Show(SDestination::InGameLoad));
   ClickRect(SSlotListLayout::kSelectRect);
-  ASSERT_TRUE(load->boxOpen);
+  ASSERT_TRUE(load->BoxOpen());
   load->Queue(SDestination::TutorialBox, load->screenId);
   STutorialBox* box = OpenBox();
   ASSERT_NE(box, nullptr);

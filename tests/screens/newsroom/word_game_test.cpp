@@ -54,14 +54,20 @@ class WordGameTest : public ScreenTest {
 TEST_F(WordGameTest, TypingEnterTabAndClicksMoveBetweenModes) {
   ShowGame();
   const int rows = screen->WordRows();
+  SetWord(0, "kept");
   SetWord(1, "before");
-  // A click clears the word at once; Enter with nothing typed leaves it empty.
+  // A click empties the row while typing; Enter or Tab with nothing typed keeps the word it had.
   ClickRect(Layout::Word(0));
   EXPECT_TRUE(screen->TypingWord());
   EXPECT_EQ(Word(0), "");
   Key(kScanEnter);
   EXPECT_FALSE(screen->TypingWord());
-  EXPECT_EQ(Word(0), "");
+  EXPECT_EQ(Word(0), "kept");
+  ClickRect(Layout::Word(0));
+  Key(kScanTab);
+  EXPECT_EQ(Word(0), "kept");
+  Key(kScanEnter);
+  EXPECT_EQ(Word(1), "before");
   // Tab commits and moves on, clearing the next row.
   ClickRect(Layout::Word(0));
   Type("walrus");
