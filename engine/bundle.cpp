@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <unistd.h>
+
+#include "platform/core/files.h"
 
 SEntryObject::SEntryObject(const STypeDescriptor* type)
     : type_(type), storage_(new uint8_t[static_cast<size_t>(std::max(type->size, 1))]()) {
@@ -116,8 +119,15 @@ void SBundle::AddEntry(const char*, int, const void*) {}
 
 void SBundle::Open(const char* path) {
   Close();
-  file_ = std::fopen(path, "rb");
-  if (file_) ReadDirectory();
+  // Only a regular file: a FIFO or device in a bundle's place would hang or never end.
+  const int fd = path ? OpenRegularFile(path) : -1;
+  if (fd < 0) return;
+  file_ = fdopen(fd, "rb");
+  if (!file_) {
+    ::close(fd);
+    return;
+  }
+  ReadDirectory();
 }
 
 void SBundle::Close() {

@@ -46,6 +46,20 @@ void SOptions::BuildUserPaths() {
   htmlPapersFolder = base + "/HTML Papers";
   MakeDirectory(savedGamesFolder);
   MakeDirectory(htmlPapersFolder);
+  RemoveStaleTemporaryFiles();
+}
+
+void SOptions::RemoveStaleTemporaryFiles() const {
+  // What a write cut short by a crash or a kill leaves behind: the options' and the slots' temporary files.
+  ::RemoveStaleTemporaryFiles(userFolder, [](const std::string& name) { return name == "options.dat"; });
+  ::RemoveStaleTemporaryFiles(savedGamesFolder, [](const std::string& name) {
+    // "save<n>.dat"
+    if (name.size() < 9 || name.compare(0, 4, "save") != 0 || name.compare(name.size() - 4, 4, ".dat") != 0)
+      return false;
+    for (size_t i = 4; i + 4 < name.size(); ++i)
+      if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+  });
 }
 
 void SOptions::Load() {

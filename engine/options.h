@@ -36,6 +36,9 @@ class SOptions {
 
   // The per-user folder: the documents folder + "/Quillfern/Rumorvale", with its three subfolders.
   void BuildUserPaths();
+  // Removes the temporary files of options.dat and of the slot files that an interrupted write left in
+  // the per-user folders (those at least a minute old); BuildUserPaths calls it.
+  void RemoveStaleTemporaryFiles() const;
   // Applies the object's values: volumes clamped to 0..100 (while sound is ready), brightness clamped
   // to 25..100 percent. The fields keep their values.
   void Apply();

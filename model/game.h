@@ -121,6 +121,10 @@ class SGame : public SSerializable {
   void ProgressPlayerActions();
   void UpdatePlayerAwards();
   void TallySalesStreak();
+  // Puts every archived issue that no paper has as its current issue into its compact form (SIssue::Pack);
+  // the publishing step calls it once the week's new issues replaced the old ones, the archive's issue
+  // viewer when it ends.
+  void PackArchive();
 
  private:
   struct SEmptyTag {};

@@ -114,7 +114,18 @@ void SGame::StartPublishingStep() {
   };
   replace(player, true);
   for (SCompetitor* c : competitors) replace(c, true);
+  PackArchive();
   ++turn;
+}
+
+void SGame::PackArchive() {
+  for (SIssue* issue : archive) {
+    if (!issue || issue->Packed()) continue;
+    bool current = false;
+    for (int index = kPlayerIndex; index < kCompetitorSlots && !current; ++index)
+      current = Company(index) && Company(index)->currentIssue == issue;
+    if (!current) issue->Pack();
+  }
 }
 
 void SGame::ClearBonusBlocks() {

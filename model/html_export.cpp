@@ -183,6 +183,15 @@ std::string HtmlPageName(const std::tm& t) {
 SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const std::string& paperName,
                                     const SIssue& issue, SPictureSource& pictures, std::time_t now) {
   SHtmlExportResult result;
+  // An archived issue in its compact form: its story copies are made again for the page and packed again
+  // after it. Only the form changes, so the issue stays what the caller handed over.
+  struct SUnpacked {
+    SIssue* issue = nullptr;
+    ~SUnpacked() {
+      if (issue) issue->Pack();
+    }
+  } unpacked;
+  if (issue.Packed() && const_cast<SIssue&>(issue).Unpack()) unpacked.issue = const_cast<SIssue*>(&issue);
   std::tm local{};
   localtime_r(&now, &local);
   // The paper's folder inside the HTML folder; with no HTML folder, beside the program's working folder.
@@ -222,7 +231,11 @@ SHtmlExportResult ExportIssueAsHtml(const std::string& htmlPapersFolder, const s
   };
 
   add("<html>\n");
-  add(Fill("<head><title>%s</title></head><body>\n", {name}));
+  // The texts are the game's Windows-1252 bytes: the page says so, or a browser guesses (UTF-8 mostly)
+  // and shows every accent wrong.
+  add(Fill("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+           "<title>%s</title></head><body>\n",
+           {name}));
   add("<font face='Arial' size='2'><table border='0' width='714' id='rvpaper' cellspacing='0' cellpadding='0' "
       "align='center'>\n<tr>\n");
   add(Fill("<td width='10' bgcolor='#ECEBE9' height='22'><img src='%s' /></td>\n", {frame[kTL]}));

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstring>
 
+#include <zlib.h>
+
 #include "model/game.h"
+#include "model/photo.h"
+#include "platform/core/random.h"
 #include "model/lead.h"
 #include "model/mastheads.h"
 
@@ -66,6 +70,7 @@ void SIssue::ClearSlot(int slot) {
 }
 
 void SIssue::ClearSlots() {
+  if (Packed()) Unpack();
   for (int s = 0; s < UsedSlots(); ++s) ClearSlot(s);
 }
 
@@ -102,6 +107,7 @@ bool SIssue::ReplaceStory(SLead* lead) {
 }
 
 double SIssue::ComputeQuality() const {
+  if (Packed()) return packedQuality_;
   const int n = UsedSlots();
   if (n <= 0) return 0.0;
   double sum = 0.0;
@@ -116,6 +122,7 @@ double SIssue::ComputeQuality() const {
 
 float SIssue::PageScore(int page) const {
   if (page < 0 || 2 * page + 1 >= kIssueSlots) return 0.0f;
+  if (Packed()) return packedPageScores_[page];
   double sum = 0.0;
   for (int s = 2 * page; s <= 2 * page + 1; ++s) {
     const SLead* story = stories[s];
@@ -128,6 +135,7 @@ float SIssue::PageScore(int page) const {
 }
 
 int32_t SIssue::AverageTruth() const {
+  if (Packed()) return packedAverageTruth_;
   int32_t sum = 0, filled = 0;
   for (int s = 0; s < UsedSlots(); ++s) {
     if (!stories[s]) continue;
@@ -194,10 +202,26 @@ void SIssue::Save(SSaveWriter& file, int companyIndex) {
   file.U32(spare);
   file.U32(number);
   file.S32(identity);
+  if (Packed()) {
+    file.U32(packedFilled_);
+    std::vector<uint8_t> slots(packedSize_);
+    uLongf size = packedSize_;
+    if (uncompress(slots.data(), &size, packed_.data(), packed_.size()) == Z_OK && size == packedSize_) {
+      file.Bytes(slots.data(), packedSlotsSize_);
+      return;
+    }
+    // Bytes of our own that do not read back: the slots are written empty rather than as garbage.
+    for (int s = 0; s < kIssueSlots; ++s) file.U8(1);
+    return;
+  }
   uint32_t filled = 0;
   for (const SLead* story : stories)
     if (story) ++filled;
   file.U32(filled);
+  WriteSlots(file, companyIndex);
+}
+
+void SIssue::WriteSlots(SSaveWriter& file, int companyIndex) {
   for (SLead* story : stories) {
     if (!story) {
       file.U8(1);
@@ -208,11 +232,115 @@ void SIssue::Save(SSaveWriter& file, int companyIndex) {
   }
 }
 
+void SIssue::CountStories(int* storyCount, int* untrue) const {
+  int n = 0, low = 0;
+  if (Packed()) {
+    n = int(packedFilled_);
+    low = packedUntrue_;
+  } else {
+    for (const SLead* story : stories) {
+      if (!story) continue;
+      ++n;
+      if (story->truth < 50) ++low;
+    }
+  }
+  if (storyCount) *storyCount = n;
+  if (untrue) *untrue = low;
+}
+
+void SIssue::Hold() {
+  if (holds_++ == 0) packOnRelease_ = Packed() && Unpack();
+}
+
+void SIssue::Release() {
+  if (holds_ <= 0) return;
+  if (--holds_ == 0 && packOnRelease_) Pack();
+}
+
+void SIssue::Pack() {
+  if (Packed() || holds_ > 0) return;
+  // The archive's issues are saved with company index -1; their copies are written the same way here.
+  SSaveWriter slots;
+  WriteSlots(slots, -1);
+  const size_t slotsSize = slots.Size();
+  // Then the photos' layer names, which the records do not hold: made again from the records, the
+  // pictures would be chosen anew.
+  for (const SLead* story : stories) {
+    if (!story) continue;
+    for (const SPhotoPtr& photo : story->photos) {
+      for (int layer = 0; layer < kPhotoLayers; ++layer) {
+        slots.S32(photo->layerLength[layer]);
+        slots.Bytes(photo->layerName[layer], kPhotoLayerNameSize);
+      }
+    }
+  }
+  uLongf bound = compressBound(slots.Size());
+  std::vector<uint8_t> compressed(bound);
+  if (compress2(compressed.data(), &bound, slots.Data().data(), slots.Size(), Z_BEST_SPEED) != Z_OK) return;
+  int filled = 0, untrue = 0;
+  CountStories(&filled, &untrue);
+  packedFilled_ = uint32_t(filled);
+  packedUntrue_ = untrue;
+  packedAverageTruth_ = AverageTruth();
+  packedQuality_ = ComputeQuality();
+  for (int page = 0; page < kIssueSlots / 2; ++page) packedPageScores_[page] = PageScore(page);
+  packed_.assign(compressed.begin(), compressed.begin() + long(bound));
+  packedSize_ = uint32_t(slots.Size());
+  packedSlotsSize_ = uint32_t(slotsSize);
+  for (SLead*& story : stories) {
+    delete story;
+    story = nullptr;
+  }
+}
+
+bool SIssue::Unpack() {
+  if (!Packed()) return true;
+  std::vector<uint8_t> slots(packedSize_);
+  uLongf size = packedSize_;
+  if (uncompress(slots.data(), &size, packed_.data(), packed_.size()) != Z_OK || size != packedSize_) return false;
+  SSaveReader file(slots.data(), packedSlotsSize_);
+  SLead* read[kIssueSlots] = {};
+  // Reading a record composes its photos, which draws random numbers; the game's sequence must not
+  // depend on whether an archived issue was looked at, so it is put back.
+  const uint32_t randomState = GetRandState();
+  for (SLead*& story : read) {
+    const uint8_t empty = file.U8();
+    if (!file.Ok()) break;
+    if (empty == 0) story = SLead::CreateFromFile(file, -1);
+  }
+  SetRandState(randomState);
+  if (!file.Ok() || !file.AtEnd()) {
+    for (SLead* story : read) delete story;
+    return false;
+  }
+  // The pictures the photos showed before they were packed.
+  SSaveReader layers(slots.data() + packedSlotsSize_, slots.size() - packedSlotsSize_);
+  for (SLead* story : read) {
+    if (!story) continue;
+    for (const SPhotoPtr& photo : story->photos) {
+      char names[kPhotoLayers][kPhotoLayerNameSize];
+      int32_t lengths[kPhotoLayers];
+      for (int layer = 0; layer < kPhotoLayers; ++layer) {
+        lengths[layer] = layers.S32();
+        layers.Bytes(names[layer], kPhotoLayerNameSize);
+      }
+      if (layers.Ok()) photo->RestoreLayers(names, lengths);
+    }
+  }
+  std::copy(std::begin(read), std::end(read), stories);
+  packed_.clear();
+  packed_.shrink_to_fit();
+  packedSize_ = 0;
+  return true;
+}
+
 void SIssue::Load(SSaveReader& file, int companyIndex) {
   for (SLead*& story : stories) {
     delete story;
     story = nullptr;
   }
+  packed_.clear();
+  packedSize_ = 0;
   price = file.F32();
   pages = file.U32();
   // The page count indexes the issue's slots and the page tables: an issue has 2 to 10 pages.

@@ -1,6 +1,7 @@
 // One week's edition of a paper: twenty story slots (two per page), price, sales and subscribers.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "model/serializable.h"
 
@@ -67,6 +68,38 @@ class SIssue : public SSerializable {
 
   void Save(SSaveWriter& file, int companyIndex) override;
   void Load(SSaveReader& file, int companyIndex) override;
+
+  // The compact form of an archived issue that no paper has as its current issue any more: its story copies
+  // are kept as the bytes of their save records, compressed, together with the figures the archive screen
+  // and the end of the game read (quality, page scores, average truth, the stories and the untrue ones).
+  // Only the form changes: Save writes the same bytes, the figures are the same, and Unpack makes story
+  // copies equal to those a save and load would give. A packed issue has no story objects (stories[] are
+  // null); only Unpack (the issue viewers, the HTML export) brings them back.
+  void Pack();
+  // False, with the issue left packed, when the packed bytes do not read back (they always do).
+  bool Unpack();
+  bool Packed() const { return packedSize_ != 0; }
+  // A screen that shows the story copies holds the issue meanwhile: the first hold makes a packed issue
+  // whole, Pack leaves a held issue alone, and the last release packs it again if the first hold found it
+  // packed.
+  void Hold();
+  void Release();
+  // The stories in the issue's slots and those among them with a truth under 50, packed or not.
+  void CountStories(int* stories, int* untrue) const;
+
+ private:
+  void WriteSlots(SSaveWriter& file, int companyIndex);
+
+  int holds_ = 0;
+  bool packOnRelease_ = false;
+  std::vector<uint8_t> packed_;  // the compressed slot records
+  uint32_t packedSize_ = 0;      // their size uncompressed, layer names included; 0 when not packed
+  uint32_t packedSlotsSize_ = 0;  // the part of it that is the slot records
+  uint32_t packedFilled_ = 0;
+  int32_t packedUntrue_ = 0;
+  int32_t packedAverageTruth_ = 0;
+  double packedQuality_ = 0;
+  float packedPageScores_[kIssueSlots / 2] = {};
 };
 
 // Scales a score by the issue's page count: x0.5, 0.85, 1.25, 1.75, 2.5 for 2 to 10 pages.

@@ -211,6 +211,25 @@ void SPhoto::MakeSprites() const {
   const_cast<SPhoto*>(this)->PlaceSprites(placeX_, placeY_);
 }
 
+void SPhoto::RestoreLayers(const char names[kPhotoLayers][kPhotoLayerNameSize], const int32_t lengths[kPhotoLayers]) {
+  for (int i = 0; i < kPhotoLayers; ++i) {
+    std::memcpy(layerName[i], names[i], kPhotoLayerNameSize);
+    layerName[i][kPhotoLayerNameSize - 1] = 0;
+    layerLength[i] = std::clamp<int32_t>(lengths[i], 0, kPhotoLayerNameSize - 1);
+  }
+  ReleaseSprites();
+  if (layerLength[0] == 0) SetLayer(layerName[0], &layerLength[0], "generic2");
+  smallSprites[0] = LayerSprite(layerName[0], "sm");
+  largeSprites[0] = LayerSprite(layerName[0], nullptr);
+  if (!largeSprites[0]->bitmap) largeSprites[0] = ReplaceSprite(largeSprites[0], "generic2");
+  if (!smallSprites[0]->bitmap) smallSprites[0] = ReplaceSprite(smallSprites[0], "generic2 sm");
+  for (int i = 1; i < kPhotoLayers; ++i) {
+    if (layerLength[i] == 0) continue;
+    smallSprites[i] = LayerSprite(layerName[i], i == 2 ? "sm r" : "sm");
+    largeSprites[i] = LayerSprite(layerName[i], i == 2 ? "r" : nullptr);
+  }
+}
+
 std::shared_ptr<SPhoto> SPhoto::LoadFromFile(SSaveReader& file) {
   auto photo = std::make_shared<SPhoto>();
   photo->ratingA = file.S32();

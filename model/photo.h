@@ -34,6 +34,9 @@ class SPhoto : public SSerializable {
   // Makes the sprites of the composed layers, once; nothing when they are made or nothing was composed.
   void MakeSprites() const;
   void ReleaseSprites();
+  // Takes the layers a photo was composed of before (an archived story copy made again from its packed
+  // form) and makes their sprites, drawing no random number. Lengths are cut to the names' room.
+  void RestoreLayers(const char names[kPhotoLayers][kPhotoLayerNameSize], const int32_t lengths[kPhotoLayers]);
   // A photo's record inside its lead's record: A, B, C, D, truth, startPhoto.
   static std::shared_ptr<SPhoto> LoadFromFile(SSaveReader& file);
   void SaveRecord(SSaveWriter& file) const;

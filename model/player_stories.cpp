@@ -1,6 +1,7 @@
 // Reads player-written stories from the user-content file and keeps them for the leads that use them.
 #include "model/player_stories.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/options.h"
@@ -51,7 +52,7 @@ static SPlayerStory ReadStoryRecord(const uint8_t* record) {
 std::vector<SPlayerStory> ReadStoryRecords(const uint8_t* data, size_t size) {
   std::vector<SPlayerStory> stories;
   if (!data) return stories;
-  size_t n = size / kStoryRecordSize;
+  const size_t n = std::min(size / kStoryRecordSize, kMaxPlayerStories);
   stories.reserve(n);
   for (size_t k = 0; k < n; ++k) stories.push_back(ReadStoryRecord(data + k * kStoryRecordSize));
   return stories;
@@ -62,7 +63,7 @@ std::vector<SPlayerStory> ReadStoryFile(const std::string& path) {
   std::vector<SPlayerStory> stories;
   if (path.empty()) return stories;
   // A shorter tail, or a read error, ends the list.
-  ReadFileRecords(path, kStoryRecordSize, [&](const uint8_t* record) {
+  ReadFileRecords(path, kStoryRecordSize, kMaxPlayerStories, [&](const uint8_t* record) {
     stories.push_back(ReadStoryRecord(record));
     return true;
   });

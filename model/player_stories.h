@@ -25,6 +25,8 @@ constexpr int kStoryLargeWidth = 165, kStoryLargeHeight = 132;
 constexpr size_t kStorySmallPixels = 56 * 45;     // 2520
 constexpr size_t kStoryLargePixels = 165 * 132;   // 21780
 constexpr uint16_t kStoryNoPhotoPixel = 0xFFFF;   // the editor's "photo left to the game"
+// The editor writes at most this many records; the records after them are not read.
+constexpr size_t kMaxPlayerStories = 2000;
 
 // One story as read from a record.
 struct SPlayerStory {
@@ -35,9 +37,11 @@ struct SPlayerStory {
   std::vector<uint16_t> largePixels;  // 21780 pixels when hasPhoto, else empty
 };
 
-// Reads every whole record of a story file held in memory; a shorter tail is ignored.
+// Reads the whole records of a story file held in memory, at most kMaxPlayerStories; a shorter tail is
+// ignored.
 std::vector<SPlayerStory> ReadStoryRecords(const uint8_t* data, size_t size);
-// Reads a story file; a missing or unreadable file gives no stories.
+// Reads a story file, at most kMaxPlayerStories records; a missing or unreadable file, or anything but a
+// regular file, gives no stories.
 std::vector<SPlayerStory> ReadStoryFile(const std::string& path);
 
 class SUserContent {

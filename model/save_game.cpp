@@ -211,6 +211,8 @@ bool ReadBody(SSaveReader& file, SGame& game, SGameGlobals& loaded) {
     auto* issue = new SIssue();
     PushBackPointer(game.archive, issue);
     issue->Load(file, -1);
+    // No paper has an archived issue as its current one after a load: each is kept packed from the start.
+    if (file.Ok()) issue->Pack();
   }
   loaded.riskIndex = uint32_t(file.Ranged(0, kRiskEventCount - 1));
   loaded.riskState = uint32_t(file.Ranged(0, 3));

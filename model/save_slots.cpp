@@ -10,6 +10,7 @@
 #include "model/save_game.h"
 #include "model/serializable.h"
 #include "platform/core/files.h"
+#include "platform/core/memory_load.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ SSlotLabel ReadSlotLabel(const std::string& path) {
   // The whole file is read and its body checked: a slot that would not load is listed as damaged.
   if (!ReadFileBounded(path, kMaxSlotFileSize + 1, bytes)) {
     SSlotLabel label;
-    SetLabel(label, SSlotResult::kNoFile, "No File", 7);
+    // Something that is no readable slot file (a folder, a FIFO, a device) is a damaged slot.
+    if (PathExists(path)) SetLabel(label, SSlotResult::kDamaged, "", 0);
+    else SetLabel(label, SSlotResult::kNoFile, "No File", 7);
     return label;
   }
   SSlotLabel label = SlotLabelFromBytes(bytes.data(), bytes.size());
@@ -127,8 +130,16 @@ std::vector<uint8_t> BuildSlotFile(SGame& game, const std::string& description) 
 SSlotResult WriteSlotFile(const std::string& path, const std::string& saveName, SSlotWriteMode mode) {
   if (!gGame) return SSlotResult::kNoGame;
   if (mode == SSlotWriteMode::kCreateOnly && FileExists(path)) return SSlotResult::kExists;
-  const std::vector<uint8_t> bytes = BuildSlotFile(*gGame, FormatSlotDescription(saveName, gFixedSlotTime ? gFixedSlotTime : std::time(nullptr)));
-  return WriteFileReplacing(path, bytes.data(), bytes.size()) ? SSlotResult::kDone : SSlotResult::kWriteFailed;
+  bool written = false;
+  {
+    const std::vector<uint8_t> bytes =
+        BuildSlotFile(*gGame, FormatSlotDescription(saveName, gFixedSlotTime ? gFixedSlotTime : std::time(nullptr)));
+    // A slot the loader would refuse is not written; the slot keeps what it held.
+    written = bytes.size() <= kMaxSlotFileSize && WriteFileReplacing(path, bytes.data(), bytes.size());
+  }
+  // The body of a long game is tens of megabytes the game does not need once it is written.
+  ReturnFreeMemory();
+  return written ? SSlotResult::kDone : SSlotResult::kWriteFailed;
 }
 
 SSlotResult WriteAutosave() { return WriteSlotFile(FormatSlotPath(kAutosaveSlot), "(autosave)"); }
@@ -141,9 +152,15 @@ SSlotResult LoadSlotBytes(const uint8_t* data, size_t size) {
 }
 
 SSlotResult LoadSlotFile(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (!ReadFileBounded(path, kMaxSlotFileSize + 1, bytes)) return SSlotResult::kNoFile;
-  // A file beyond the largest slot is no slot the game wrote.
-  if (bytes.size() > kMaxSlotFileSize) return SSlotResult::kDamaged;
-  return LoadSlotBytes(bytes.data(), bytes.size());
+  SSlotResult result;
+  {
+    std::vector<uint8_t> bytes;
+    // A file beyond the largest slot is no slot the game wrote: refused from its size, never read.
+    if (!ReadWholeFile(path, kMaxSlotFileSize, bytes))
+      return PathExists(path) ? SSlotResult::kDamaged : SSlotResult::kNoFile;
+    result = LoadSlotBytes(bytes.data(), bytes.size());
+  }
+  // The file's bytes and the game that was replaced are given back.
+  ReturnFreeMemory();
+  return result;
 }

@@ -22,12 +22,13 @@ constexpr int kAutosaveSlot = 1;
 constexpr size_t kSlotLabelSize = 128;
 // The longest description a slot may carry; the game's own are 30 to 52 bytes.
 constexpr uint32_t kMaxSlotDescription = 4096;
-// The largest slot file that is read.
-constexpr size_t kMaxSlotFileSize = size_t(64) << 20;
+// The largest slot file that is written and read. A game grows its slot by its archive, about 17 KB a
+// week, so this is some 15,000 weeks of play; the reader takes memory only for what a file holds.
+constexpr size_t kMaxSlotFileSize = size_t(256) << 20;
 
 enum class SSlotResult : uint8_t {
   kDone,
-  kNoFile,       // the file cannot be opened
+  kNoFile,       // there is no file
   kDamaged,      // the header or the body does not hold together; nothing was loaded
   kWriteFailed,  // nothing was written; the slot keeps what it held
   kExists,       // create-only write over a file that exists: nothing was written
@@ -49,8 +50,9 @@ std::string FormatSlotDescription(const std::string& saveName, std::time_t when)
 void SetSlotClockForTests(std::time_t when);
 
 // A slot's label: kDone with the stored description (line feed included; a description longer than the
-// label is cut), kNoFile with "No File", or kDamaged with an empty text when the header does not fit the
-// file or the body would not load (ReadSlotLabel checks the whole file). The text is always terminated.
+// label is cut), kNoFile with "No File" when nothing is there, or kDamaged with an empty text when the
+// header does not fit the file, the body would not load (ReadSlotLabel checks the whole file) or the
+// slot's place holds no readable regular file. The text is always terminated.
 struct SSlotLabel {
   SSlotResult state = SSlotResult::kNoFile;
   char text[kSlotLabelSize] = "No File";
@@ -72,7 +74,7 @@ enum class SSlotWriteMode : uint8_t {
   kCreateOnly,  // create; a file that exists is left alone (kExists)
 };
 // Writes the current game into a slot file with the description "<saveName> - <time text>". kDone, or
-// kWriteFailed (the old slot stays), kExists, kNoGame.
+// kWriteFailed (the old slot stays; also for a file larger than kMaxSlotFileSize), kExists, kNoGame.
 SSlotResult WriteSlotFile(const std::string& path, const std::string& saveName,
                           SSlotWriteMode mode = SSlotWriteMode::kReplace);
 // The autosave: the current game into slot 1 as "(autosave)", replacing what the slot held.
@@ -81,5 +83,6 @@ SSlotResult WriteAutosave();
 // Loads a slot file's bytes: the header is checked and the body read by ReadSavedGame, which makes the
 // game read the current one. kDamaged leaves the running game and every game global as they were.
 SSlotResult LoadSlotBytes(const uint8_t* data, size_t size);
-// Reads the slot file and loads it: kDone, kNoFile or kDamaged.
+// Reads the slot file and loads it: kDone, kNoFile (nothing there) or kDamaged (also anything that is no
+// readable regular file).
 SSlotResult LoadSlotFile(const std::string& path);

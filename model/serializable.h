@@ -23,6 +23,9 @@ class SSaveWriter {
 
   const std::vector<uint8_t>& Data() const { return data_; }
   size_t Size() const { return data_.size(); }
+  // Room for a body of about that size, so that a long game's tens of megabytes are not copied as the
+  // buffer grows.
+  void Reserve(size_t bytes) { data_.reserve(bytes); }
 
  private:
   std::vector<uint8_t> data_;

@@ -232,13 +232,14 @@ bool OpenWordFile(const char* name, const char* folder) {
   std::vector<uint8_t> bytes;
   std::string why;
   bool ok = false;
-  // One byte more than the largest file the reader accepts tells a file that is too large.
-  if (!ReadFileBounded(path, kMaxWordFileBytes + 1, bytes)) {
+  // A file larger than the reader accepts is refused from its size, before it is read.
+  bool tooLarge = false;
+  if (!ReadWholeFile(path, kMaxWordFileBytes, bytes, &tooLarge)) {
     CloseWordFile();
-    why = FileExists(path) ? "it could not be read" : "it could not be opened";
-  } else if (bytes.size() > kMaxWordFileBytes) {
-    CloseWordFile();
-    why = "it is too large";
+    why = tooLarge           ? "it is too large"
+          : FileExists(path) ? "it could not be read"
+          : PathExists(path) ? "it is not a regular file"
+                             : "it could not be opened";
   } else {
     ok = OpenWordFileFromBytes(std::move(bytes), &why);
   }

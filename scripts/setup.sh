@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev libfreetype-dev fonts-liberation
-  libpng-dev libcairo2-dev libmp3lame-dev
+  libpng-dev zlib1g-dev libcairo2-dev libmp3lame-dev
   qt6-base-dev libjpeg62-turbo-dev ispell iamerican ibritish fp-utils xchm
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libx11-dev chromium

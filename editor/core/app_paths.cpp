@@ -8,10 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include "editor/core/regular_file.h"
 
 namespace inkforge {
 
 namespace {
+
+// The settings files are a few lines each.
+constexpr size_t kMaxSettingsFileBytes = 64 * 1024;
 
 std::string HomeFolder() {
   std::string home;
@@ -50,7 +56,10 @@ TAppPathsLookup DefaultAppPathsLookup(const std::string& editorFolder) {
 
 std::optional<std::string> ReadAppPath(const std::vector<std::string>& files, const std::string& entry) {
   for (const std::string& file : files) {
-    std::ifstream in(file);
+    // A settings file is a few lines; a FIFO or device in its place is skipped, never waited on.
+    std::string text;
+    if (!ReadRegularFile(file, kMaxSettingsFileBytes, text)) continue;
+    std::istringstream in(text);
     std::string line;
     int lines = 0;
     while (in && lines++ < 1000 && std::getline(in, line)) {
@@ -135,7 +144,9 @@ std::string DocumentsFolder() {
   std::string home = HomeFolder();
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   std::string config = xdg && *xdg == '/' ? std::string(xdg) : home + "/.config";
-  std::ifstream in(config + "/user-dirs.dirs");
+  std::string text;
+  ReadRegularFile(config + "/user-dirs.dirs", kMaxSettingsFileBytes, text);
+  std::istringstream in(text);
   std::string line, found;
   for (int lines = 0; lines < 1000 && std::getline(in, line); ++lines) {
     size_t start = line.find_first_not_of(" \t");

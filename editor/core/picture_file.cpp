@@ -12,6 +12,7 @@
 
 #include "editor/core/bmp_reader.h"
 #include "editor/core/jpeg_reader.h"
+#include "editor/core/regular_file.h"
 
 namespace inkforge {
 
@@ -24,18 +25,15 @@ std::string LoadPictureFile(const std::string& path, TPicture& picture) {
   bool jpeg = ext == "jpg" || ext == "jpeg" || ext == "jpe";
   if (!jpeg && ext != "bmp") return "Unknown picture file extension (." + ext + ").";
 
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  uint64_t size = 0;
+  int fd = OpenRegularFile(path, &size);
+  if (fd < 0 && errno == EINVAL) return "Cannot read \"" + path + "\": it is not a file.";
   if (fd < 0) return "Cannot open \"" + path + "\": " + std::strerror(errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return "Cannot read \"" + path + "\".";
-  }
-  if (static_cast<uint64_t>(st.st_size) > kMaxPictureFileBytes) {
+  if (size > kMaxPictureFileBytes) {
     ::close(fd);
     return "The picture is too large.";
   }
-  std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
   size_t got = 0;
   while (got < bytes.size()) {
     ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "editor/core/regular_file.h"
+
 extern char** environ;
 
 namespace inkforge {
@@ -113,11 +115,9 @@ std::string ReportedValue(const std::string& report, const std::string& key) {
 TSpellCharset FindDictionaryCharset(const std::string& enginePath, const std::string& dictionary, int timeoutMs) {
   std::string folder = ReportedValue(RunForOutput({enginePath, "-vv"}, timeoutMs), "LIBDIR");
   if (folder.empty() || dictionary.empty() || dictionary.find('/') != std::string::npos) return {};
-  std::ifstream file(folder + "/" + dictionary + ".aff", std::ios::binary);
-  if (!file) return {};
-  std::string text(1 << 20, '\0');  // affix files are a few tens of kilobytes
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(file.gcount()));
+  std::string text;
+  // Affix files are a few tens of kilobytes.
+  if (!ReadRegularFile(folder + "/" + dictionary + ".aff", 1 << 20, text)) return {};
   return CharsetFromAffixText(text);
 }
 

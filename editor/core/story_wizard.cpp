@@ -1,6 +1,8 @@
 // The story wizard's step machine and story list operations.
 #include "editor/core/story_wizard.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "editor/core/picture_file.h"
@@ -33,15 +35,31 @@ void TStoryWizard::FormCreate(const std::string& userContentFolder, const TAppPa
   ShowWizardStep(0);
   userContentFolder_ = userContentFolder;
   userContentFile_ = userContentFolder + "/" + texts::kUserContentFileName;
+  // What earlier runs left when they were ended in the middle of a save.
+  RemoveStaleTemporaryFiles(userContentFolder, texts::kUserContentFileName);
   // A file that cannot be created or read is reported; the look-ups below still run.
   std::string error = EnsureFileExists(userContentFile_);
   if (error.empty()) {
     TStoryFileResult result = ReadStoryFile(userContentFile_);
+    const uint64_t shown = result.items.size();
     for (TStoryItem& item : result.items) storyList_.push_back(std::move(item));
     error = result.error;
-    ReportCap(result);
-    // Writing the list back would drop the stories that were not read.
-    userContentIncomplete_ = !result.error.empty() || result.capped;
+    // Writing the list back would drop the stories that could not be read.
+    userContentIncomplete_ = !result.error.empty();
+    // Records past the cap and a partial record stay in the file as they are.
+    keptFrom_ = shown * kStoryRecordSize;
+    keptLength_ = result.fileSize > keptFrom_ ? result.fileSize - keptFrom_ : 0;
+    if (error.empty()) {
+      if (result.capped)
+        view_.ShowError("\"" + userContentFile_ + "\" holds " + std::to_string(result.recordsInFile) +
+                        " stories, more than the " + std::to_string(kMaxStoriesPerFile) + " Inkforge can show." +
+                        texts::kKeptRecordsSuffix);
+      if (result.tailBytes > 0) view_.ShowError("\"" + userContentFile_ + "\"" + texts::kPartialRecordSuffix);
+    }
+  } else {
+    // Something that is no story file (a socket, a folder) is never replaced by a save either.
+    struct stat st {};
+    userContentIncomplete_ = ::lstat(userContentFile_.c_str(), &st) == 0;
   }
   if (!error.empty()) view_.ShowError(error);
   if (!storyList_.empty())
@@ -137,6 +155,7 @@ void TStoryWizard::PrepareImportStep() {
   importList_.clear();
   importChecks_.clear();
   importEnabled_ = false;
+  importFileName_.clear();
   buttons_.nextVisible = false;
   buttons_.okVisible = true;
   buttons_.closeEnabled = false;
@@ -394,12 +413,22 @@ void TStoryWizard::btnLoadImportsClick() {
   importList_.clear();
   importChecks_.clear();
   importEnabled_ = true;
+  importFileName_ = *path;
   TStoryFileResult result = ReadStoryFile(*path);
-  for (TStoryItem& item : result.items) importList_.push_back(std::move(item));
+  // A file that is no story set (a picture under another name, an empty file) lists nothing and says so.
+  const char* why = nullptr;
+  if (result.error.empty()) {
+    if (result.fileSize == 0) why = texts::kEmptyStoryFile;
+    else if (result.tailBytes != 0) why = texts::kNoWholeRecords;
+    else if (result.plausibleRecords == 0) why = texts::kNoPlausibleRecord;
+  }
+  if (!why)
+    for (TStoryItem& item : result.items) importList_.push_back(std::move(item));
   importChecks_.assign(importList_.size(), false);
   view_.StateChanged();
   if (!result.error.empty()) view_.ShowError(result.error);
-  ReportCap(result);
+  if (why) view_.ShowError("\"" + *path + "\"" + texts::kNoStoriesInFile + why);
+  if (!why) ReportCap(result);
 }
 
 bool TStoryWizard::SaveAllStories() {
@@ -410,11 +439,13 @@ bool TStoryWizard::SaveAllStories() {
   }
   std::vector<const TStory*> all;
   for (const TStoryItem& item : storyList_) all.push_back(item.story.get());
-  std::string error = WriteStoryFile(userContentFile_, all);
+  std::string error = WriteStoryFile(userContentFile_, all, keptFrom_, keptLength_);
   if (!error.empty()) {
     view_.ShowError(error);
     return false;
   }
+  // The kept bytes now follow the records just written.
+  keptFrom_ = all.size() * kStoryRecordSize;
   return true;
 }
 

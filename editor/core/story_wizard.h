@@ -81,6 +81,8 @@ class TStoryWizard {
   int SelectedIndex() const { return selectedIndex_; }
   const std::vector<bool>& ExportChecks() const { return exportChecks_; }
   const std::vector<TStoryItem>& ImportList() const { return importList_; }
+  // The story set last loaded on the import step (empty before one is loaded).
+  const std::string& ImportFileName() const { return importFileName_; }
   const std::vector<bool>& ImportChecks() const { return importChecks_; }
   bool ImportListEnabled() const { return importEnabled_; }
   const std::vector<bool>& DeleteChecks() const { return deleteChecks_; }
@@ -149,7 +151,11 @@ class TStoryWizard {
   int editedStoryIndex_ = -1;
   bool suppressPhotoClick_ = false;
   std::string userContentFolder_, userContentFile_;
-  bool userContentIncomplete_ = false;  // the file at start-up was not read whole
+  bool userContentIncomplete_ = false;  // reading the file at start-up failed part-way
+  // The bytes of the user-content file past the records shown (records beyond the cap, a partial record):
+  // every save writes them back unchanged after the stories.
+  uint64_t keptFrom_ = 0, keptLength_ = 0;
+  std::string importFileName_;
   TAppPathsLookup lookup_;
   std::string gameExePath_, spellEnginePath_;
   bool gameLaunchAvailable_ = false, spellCheckAvailable_ = false;

@@ -30,6 +30,14 @@ inline constexpr const char* kCappedPrefix = "Only the first ";
 inline constexpr const char* kCappedSuffix = " stories of this file were read.";
 inline constexpr const char* kExportOverUserContent =
     "Your own stories file cannot be used for an export. Please choose another file name.";
+inline constexpr const char* kKeptRecordsSuffix =
+    " Inkforge shows the first ones; the others stay in the file as they are.";
+inline constexpr const char* kPartialRecordSuffix =
+    " ends in a partial story record; those bytes are not shown and stay in the file as they are.";
+inline constexpr const char* kNoStoriesInFile = " holds no stories: ";
+inline constexpr const char* kNoWholeRecords = "its size is not a whole number of story records.";
+inline constexpr const char* kEmptyStoryFile = "it is empty.";
+inline constexpr const char* kNoPlausibleRecord = "none of its records looks like a story.";
 inline constexpr const char* kUserContentNotReplaced =
     "Not all of your stories could be read when Inkforge started, so your stories file was not replaced.";
 inline constexpr const char* kReplaceTitle = "Replace File?";

@@ -419,6 +419,10 @@ void TfrmMain::StateChanged() {
   syncing_ = true;
   const TWizardButtons& b = wizard_.Buttons();
   int step = wizard_.WizardStep();
+  // Hiding the focused commit button would hand the focus to the next button in the chain (Help); the
+  // commit button shown in its place takes it instead.
+  QWidget* focused = focusWidget();
+  const bool commitFocused = focused && (focused == btnNext_ || focused == btnOK_ || focused == btnExportSave_);
   for (int i = 0; i < 7; ++i) panels_[i]->setVisible(i == step);
   lblSmallTitle_->setText(FromStored(wizard_.SmallTitle()));
   btnNext_->setVisible(b.nextVisible);
@@ -429,6 +433,10 @@ void TfrmMain::StateChanged() {
   btnBack_->setEnabled(b.backEnabled);
   btnClose_->setEnabled(b.closeEnabled);
   btnNext_->setDefault(b.nextVisible);
+  btnOK_->setDefault(!btnOK_->isHidden());
+  btnExportSave_->setDefault(!btnExportSave_->isHidden());
+  if (QPushButton* commit = CommitButton(); commitFocused && commit && commit != focused) commit->setFocus();
+  lblImportFileName_->setText(QString::fromLocal8Bit(wizard_.ImportFileName().c_str()));
 
   rbEditExisting_->setEnabled(wizard_.EditExistingEnabled());
   rbExportStories_->setEnabled(wizard_.ExportStoriesEnabled());
@@ -587,12 +595,19 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  // A plain window has no default button of its own, so Enter is routed here.
+  // A plain window has no default button of its own, so Enter is routed here: to the focused button, else
+  // to the step's commit button (Next, OK or Save).
   if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled())
     focused->click();
-  else if (btnNext_->isVisible() && btnNext_->isEnabled())
-    btnNext_->click();
+  else if (QPushButton* commit = CommitButton(); commit && commit->isEnabled())
+    commit->click();
   event->accept();
+}
+
+QPushButton* TfrmMain::CommitButton() const {
+  for (QPushButton* button : {btnNext_, btnOK_, btnExportSave_})
+    if (!button->isHidden()) return button;
+  return nullptr;
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -58,6 +58,8 @@ class TfrmMain : public QWidget, public IWizardView {
   void showEvent(QShowEvent* event) override;
   // Enter that no control took: the focused button, else Next, the window's default button.
   void keyPressEvent(QKeyEvent* event) override;
+  // The step's commit button that is not hidden: Next, OK or the export's Save.
+  QPushButton* CommitButton() const;
 
  private:
   void BuildTitle();

@@ -1,6 +1,8 @@
 // Reading the memory load from /proc/meminfo.
 #include "platform/core/memory_load.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,3 +44,5 @@ int GetMemoryLoad() {
 }
 
 void SetMemoryLoadSource(std::function<int()> source) { Source() = std::move(source); }
+
+void ReturnFreeMemory() { malloc_trim(0); }

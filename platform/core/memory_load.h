@@ -8,3 +8,8 @@ int GetMemoryLoad();
 void SetMemoryLoadSource(std::function<int()> source);
 // Parses the text of /proc/meminfo; -1 when it holds no usable totals.
 int ParseMemoryLoad(const char* meminfo);
+
+// Gives the free pages of the heap back to the system. After a large buffer of passing use (a saved game's
+// bytes) the allocator keeps its pages otherwise, so a process that saved or loaded a long game would hold
+// that memory for the rest of its run.
+void ReturnFreeMemory();

@@ -99,11 +99,10 @@ void SGameOverScreen::ComputeFinalStatistics() {
   double qualitySum = 0;
   for (const SIssue* issue : game->archive) {
     if (!issue) continue;
-    for (const SLead* story : issue->stories) {
-      if (!story) continue;
-      ++storiesPublished;
-      if (story->truth < 50) ++untrueStories;
-    }
+    int stories = 0, untrue = 0;
+    issue->CountStories(&stories, &untrue);
+    storiesPublished += stories;
+    untrueStories += untrue;
     const double quality = issue->ComputeQuality();
     if (std::isfinite(quality)) qualitySum += quality;
   }

@@ -116,6 +116,23 @@ SCompany* SArchiveIssueViewScreen::ShownCompany() const { return GetGame()->play
 
 void SArchiveIssueViewScreen::GoBack() { GoTo(SDestination::Archive); }
 
+void SArchiveIssueViewScreen::Start() {
+  if (issue && !held_) {
+    issue->Hold();
+    held_ = true;
+  }
+  SIssueViewScreen::Start();
+}
+
+void SArchiveIssueViewScreen::End() {
+  SIssueViewScreen::End();
+  if (!held_) return;
+  held_ = false;
+  // Only an issue the archive still holds is given back (a new game may have replaced the archive).
+  const std::vector<SIssue*>& archive = GetGame()->archive;
+  if (std::find(archive.begin(), archive.end(), issue) != archive.end()) issue->Release();
+}
+
 SNewsstandIssueViewScreen::SNewsstandIssueViewScreen(SIssue* shown, int index)
     : SIssueViewScreen(shown, kScreenNewsstandIssueView), competitorIndex(index) {}
 

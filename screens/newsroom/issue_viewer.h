@@ -64,10 +64,16 @@ class SIssueViewScreen : public SScreen {
 class SArchiveIssueViewScreen : public SIssueViewScreen {
  public:
   explicit SArchiveIssueViewScreen(SIssue* shown);
+  void Start() override;
+  void End() override;
 
  protected:
   SCompany* ShownCompany() const override;
   void GoBack() override;
+
+ private:
+  // The shown archived issue is held from Start to End, so its story copies exist while it is shown.
+  bool held_ = false;
 };
 
 class SNewsstandIssueViewScreen : public SIssueViewScreen {

@@ -7,7 +7,9 @@
 
 #include "editor/core/app_paths.h"
 #include "editor/core/shell_launch.h"
+#include "editor/core/picture_file.h"
 #include "tests/editor/temp_folder.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_home.h"
 
 using namespace inkforge;
@@ -76,5 +78,37 @@ TEST(AppPaths, DocumentsFolderFollowsTheUserDirsFile) {
   for (const Case& c : cases) {
     dir.Write("user-dirs.dirs", c.file);
     EXPECT_EQ(DocumentsFolder(), c.folder) << c.file;
+  }
+  // Whatever is no regular file is read as no file, at once.
+  for (hostile::Kind kind : hostile::AllKinds()) {
+    SCOPED_TRACE(hostile::KindName(kind));
+    const std::string path = dir.File("user-dirs.dirs");
+    ASSERT_TRUE(hostile::Make(kind, path));
+    std::string folder;
+    EXPECT_TRUE(hostile::RunsWithinASecond([&] { folder = DocumentsFolder(); },
+                                           kind == hostile::Kind::kFifo ? path : std::string()));
+    EXPECT_EQ(folder, dir.Path() + "/Documents");
+  }
+}
+
+// The settings file and a picture to load: a FIFO, device, socket or folder in their place is no file.
+TEST(AppPaths, SettingsAndPictureReadersRefuseWhatIsNoRegularFile) {
+  TempFolder dir;
+  dir.Write("second.conf", "Rumorvale=/opt/game\n");
+  for (hostile::Kind kind : hostile::AllKinds()) {
+    SCOPED_TRACE(hostile::KindName(kind));
+    const std::string settings = dir.File("first.conf"), picture = dir.File("photo.jpg");
+    ASSERT_TRUE(hostile::Make(kind, settings));
+    ASSERT_TRUE(hostile::Make(kind, picture));
+    std::optional<std::string> entry;
+    std::string error;
+    TPicture loaded;
+    const bool fifo = kind == hostile::Kind::kFifo;
+    EXPECT_TRUE(hostile::RunsWithinASecond([&] { entry = ReadAppPath({settings, dir.File("second.conf")}, "Rumorvale"); },
+                                           fifo ? settings : std::string()));
+    EXPECT_TRUE(hostile::RunsWithinASecond([&] { error = LoadPictureFile(picture, loaded); },
+                                           fifo ? picture : std::string()));
+    EXPECT_EQ(entry, std::optional<std::string>("/opt/game"));
+    EXPECT_FALSE(error.empty());
   }
 }

@@ -42,7 +42,12 @@ class TestForm : public TfrmMain {
   using TfrmMain::TfrmMain;
   std::vector<std::string> errors;
   bool answer = true;
+  std::optional<std::string> openAnswer;
   bool AskYesNo(const std::string&, const std::string&) override { return answer; }
+  std::optional<std::string> AskOpenStorySet(const std::string& folder) override {
+    if (openAnswer) return openAnswer;
+    return TfrmMain::AskOpenStorySet(folder);
+  }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   void ShowMessage(const std::string&) override {}
 };
@@ -226,6 +231,42 @@ TEST_F(MainFormTest, EnterPressesNextAndTabMovesOn) {
   back->setFocus();
   enter(back);
   EXPECT_EQ(form->Wizard().WizardStep(), 0);
+}
+
+// On the review step Return is the review's OK, also after Next was clicked with the mouse and hid itself.
+TEST_F(MainFormTest, ReturnOnTheReviewStepIsOK) {
+  Open({"One"});
+  auto enter = [&](QWidget* target) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(target, &press);
+  };
+  QPushButton* next = Find<QPushButton>("btnNext");
+  for (int step = 0; step < 3; ++step) {
+    next->setFocus();
+    next->click();
+  }
+  ASSERT_EQ(form->Wizard().WizardStep(), 3);
+  QPushButton* ok = Find<QPushButton>("btnOK");
+  EXPECT_TRUE(ok->isDefault());
+  EXPECT_NE(form->focusWidget(), Find<QPushButton>("btnHelp"));
+  enter(form->focusWidget() ? form->focusWidget() : form.get());
+  EXPECT_EQ(form->Wizard().WizardStep(), 0);  // the story was kept and the wizard is back at the start
+  EXPECT_TRUE(form->errors.empty());  // no help viewer was looked for
+}
+
+// The import step names the file it loaded, and says when it holds no stories.
+TEST_F(MainFormTest, TheImportStepShowsTheLoadedFile) {
+  Open({"One"});
+  dir.Write("empty.rv", "");
+  form->Wizard().SetStartChoice(TStartChoice::ImportStories);
+  Find<QPushButton>("btnNext")->click();
+  QLabel* name = Find<QLabel>("lblImportFileName");
+  EXPECT_EQ(name->text(), "");
+  form->openAnswer = dir.File("empty.rv");
+  Find<QPushButton>("btnLoadImports")->click();
+  EXPECT_EQ(name->text().toStdString(), dir.File("empty.rv"));
+  ASSERT_EQ(form->errors.size(), 1u);
+  EXPECT_NE(form->errors[0].find("holds no stories"), std::string::npos);
 }
 
 // The file dialogs show the filter texts as the design words them, and the story-set ones start in the

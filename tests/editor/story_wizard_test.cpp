@@ -1,6 +1,10 @@
 // The wizard's steps, button states, counters and list operations, without widgets.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <chrono>
@@ -14,6 +18,7 @@
 #include "tests/editor/fake_wizard_view.h"
 #include "tests/editor/temp_folder.h"
 #include "tests/editor/test_bmp.h"
+#include "tests/support/hostile_files.h"
 
 using namespace inkforge;
 
@@ -406,19 +411,202 @@ TEST_F(WizardTest, SaveQuestionDecidesWhatIsWritten) {
   EXPECT_EQ(ReadStoryFile(UserFile()).items.size(), 1u);
 }
 
-TEST_F(WizardTest, AFileNotReadWholeIsNeverReplaced) {
-  // One record more than one file may give: the last one is not read, so saving would lose it.
+// The bytes of a file, and a record's bytes with a headline of its own.
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(WizardTest, StoriesPastTheCapStayInTheFileAndEverySaveKeepsThem) {
+  // 2,001 records, sparse but for the last one, which holds a story of its own, and a partial record.
   {
     std::ofstream create(UserFile(), std::ios::binary);
   }
-  std::filesystem::resize_file(UserFile(), (kMaxStoriesPerFile + 1) * sizeof(TStoryRecord));
-  const auto size = std::filesystem::file_size(UserFile());
+  std::filesystem::resize_file(UserFile(), kMaxStoriesPerFile * kStoryRecordSize);
+  WriteStories(dir.File("last.rv"), 1);
+  const std::string tail = FileBytes(dir.File("last.rv")) + "partial";
+  std::ofstream(UserFile(), std::ios::binary | std::ios::app) << tail;
   Start(0);
-  EXPECT_EQ(wizard.StoryList().size(), kMaxStoriesPerFile);
+  ASSERT_EQ(wizard.StoryList().size(), kMaxStoriesPerFile);
+  ASSERT_EQ(view.errors.size(), 2u);
+  EXPECT_NE(view.errors[0].find(UserFile()), std::string::npos) << view.errors[0];
+  EXPECT_NE(view.errors[0].find("holds 2001 stories"), std::string::npos) << view.errors[0];
+  EXPECT_NE(view.errors[1].find("partial story record"), std::string::npos) << view.errors[1];
+
+  // Delete one shown story and save: 1,999 records as edited, then the kept bytes as they were.
+  wizard.SetStartChoice(TStartChoice::DeleteExisting);
+  wizard.btnNextClick();
+  wizard.SetDeleteChecked(0, true);
+  wizard.btnOKClick();
+  view.yesNoAnswers = {true, true};
+  ASSERT_TRUE(wizard.SaveAllStories());
+  std::string bytes = FileBytes(UserFile());
+  ASSERT_EQ(bytes.size(), (kMaxStoriesPerFile - 1) * kStoryRecordSize + tail.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+  // A second save in the same run keeps them again.
+  ASSERT_TRUE(wizard.SaveAllStories());
+  EXPECT_EQ(FileBytes(UserFile()), bytes);
+  // The next start shows the kept story among the first 2,000.
+  TStoryFileResult again = ReadStoryFile(UserFile());
+  ASSERT_EQ(again.items.size(), kMaxStoriesPerFile);
+  EXPECT_FALSE(again.capped);
+  EXPECT_EQ(again.items.back().text, "Story 0");
+  EXPECT_EQ(again.tailBytes, 7u);
+}
+
+TEST_F(WizardTest, APartialRecordIsKeptAndReported) {
+  struct Case {
+    const char* what;
+    int records;
+    size_t tail;
+  } cases[] = {{"three stories and a cut one", 3, 100}, {"one byte short of a story", 0, kStoryRecordSize - 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string file = folder.File("userdata.rv");
+    if (c.records > 0) WriteStories(file, c.records);
+    const std::string tail(c.tail, '\x5A');
+    std::ofstream(file, std::ios::binary | std::ios::app) << tail;
+    const std::string before = FileBytes(file);
+    FakeWizardView quiet;
+    TStoryWizard editor{quiet};
+    quiet.wizard = &editor;
+    editor.FormCreate(folder.Path(), TAppPathsLookup{{folder.File("app-paths.conf")}, folder.Path() + "/", "/bin"});
+    EXPECT_EQ(editor.StoryList().size(), size_t(c.records));
+    ASSERT_EQ(quiet.errors.size(), 1u);
+    EXPECT_NE(quiet.errors[0].find(file), std::string::npos);
+    EXPECT_NE(quiet.errors[0].find("ends in a partial story record"), std::string::npos);
+    quiet.yesNoAnswers = {true};
+    ASSERT_TRUE(editor.SaveAllStories());
+    EXPECT_EQ(FileBytes(file), before);  // nothing that was not read is shrunk away
+  }
+}
+
+TEST_F(WizardTest, ASaveFailsWholeWhenTheUnreadPartWentMissing) {
+  WriteStories(UserFile(), 2);
+  std::ofstream(UserFile(), std::ios::binary | std::ios::app) << std::string(10, 'x');
+  Start(0);
+  // Another program cuts the file while the editor runs: the save refuses rather than invent the tail.
+  std::filesystem::resize_file(UserFile(), kStoryRecordSize);
   view.yesNoAnswers = {true};
   EXPECT_FALSE(wizard.SaveAllStories());
-  EXPECT_EQ(view.errors.back(), texts::kUserContentNotReplaced);
-  EXPECT_EQ(std::filesystem::file_size(UserFile()), size);
+  EXPECT_NE(view.errors.back().find("could not be kept"), std::string::npos) << view.errors.back();
+  EXPECT_EQ(std::filesystem::file_size(UserFile()), kStoryRecordSize);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(WizardTest, ImportingWhatIsNoStorySetListsNothingAndSaysSo) {
+  Start(0);
+  WriteStories(dir.File("friend.rv"), 2);
+  std::string jpeg = "\xFF\xD8\xFF\xE0" + std::string(kStoryRecordSize - 4, '\x01');
+  dir.Write("photo.rv", jpeg);  // a picture under a story set's name, one record long
+  dir.Write("empty.rv", "");
+  dir.Write("short.rv", FileBytes(dir.File("friend.rv")).substr(0, kStoryRecordSize + 10));
+  struct Case {
+    const char* file;
+    size_t listed;
+    const char* said;  // nullptr: no message
+  } cases[] = {
+      {"friend.rv", 2, nullptr},
+      {"photo.rv", 0, "none of its records looks like a story"},
+      {"empty.rv", 0, "it is empty"},
+      {"short.rv", 0, "not a whole number of story records"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    view.errors.clear();
+    wizard.SetStartChoice(TStartChoice::ImportStories);
+    wizard.btnNextClick();
+    EXPECT_EQ(wizard.ImportFileName(), "");
+    view.openAnswers.push_back(dir.File(c.file));
+    wizard.btnLoadImportsClick();
+    EXPECT_EQ(wizard.ImportFileName(), dir.File(c.file));
+    EXPECT_EQ(wizard.ImportList().size(), c.listed);
+    if (c.said) {
+      ASSERT_EQ(view.errors.size(), 1u);
+      EXPECT_NE(view.errors[0].find(dir.File(c.file) + "\" holds no stories"), std::string::npos) << view.errors[0];
+      EXPECT_NE(view.errors[0].find(c.said), std::string::npos) << view.errors[0];
+    } else {
+      EXPECT_TRUE(view.errors.empty());
+    }
+    wizard.btnBackClick();
+  }
+}
+
+TEST_F(WizardTest, HostileFilesAreRefusedAtOnce) {
+  for (hostile::Kind kind : hostile::AllKinds()) {
+    SCOPED_TRACE(hostile::KindName(kind));
+    TempFolder folder;
+    const std::string file = folder.File("userdata.rv");
+    ASSERT_TRUE(hostile::Make(kind, file));
+    FakeWizardView quiet;
+    TStoryWizard editor{quiet};
+    quiet.wizard = &editor;
+    const std::string fifo = kind == hostile::Kind::kFifo ? file : std::string();
+    EXPECT_TRUE(hostile::RunsWithinASecond(
+        [&] {
+          editor.FormCreate(folder.Path(), TAppPathsLookup{{folder.File("app-paths.conf")}, folder.Path() + "/", "/bin"});
+        },
+        fifo));
+    EXPECT_TRUE(editor.StoryList().empty());
+    ASSERT_FALSE(quiet.errors.empty());
+    // Never replaced by a save.
+    quiet.yesNoAnswers = {true};
+    EXPECT_FALSE(editor.SaveAllStories());
+    // The same thing as a story set to import.
+    const std::string set = folder.File("set.rv");
+    ASSERT_TRUE(hostile::Make(kind, set));
+    editor.SetStartChoice(TStartChoice::ImportStories);
+    editor.btnNextClick();
+    quiet.openAnswers.push_back(set);
+    quiet.errors.clear();
+    EXPECT_TRUE(hostile::RunsWithinASecond([&] { editor.btnLoadImportsClick(); },
+                                           kind == hostile::Kind::kFifo ? set : std::string()));
+    EXPECT_TRUE(editor.ImportList().empty());
+    EXPECT_FALSE(quiet.errors.empty());
+  }
+}
+
+TEST_F(WizardTest, AFolderThatCannotBeWrittenIsNamed) {
+  // The documents folder is a file here, so the user-content folder cannot exist (as root too).
+  dir.Write("Documents", "not a folder");
+  const std::string folder = dir.File("Documents") + "/User Content";
+  TAppPathsLookup lookup{{dir.File("app-paths.conf")}, dir.Path() + "/", "/bin"};
+  wizard.FormCreate(folder, lookup);
+  ASSERT_EQ(view.errors.size(), 1u);
+  EXPECT_EQ(view.errors[0].find("The folder \"" + folder + "\" cannot be written"), 0u) << view.errors[0];
+  if (geteuid() != 0) {
+    // A read-only folder (root may write anywhere, so only for a plain user).
+    TempFolder locked;
+    std::filesystem::permissions(locked.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    FakeWizardView other;
+    TStoryWizard editor{other};
+    other.wizard = &editor;
+    editor.FormCreate(locked.Path(), lookup);
+    std::filesystem::permissions(locked.Path(), std::filesystem::perms::owner_all);
+    ASSERT_EQ(other.errors.size(), 1u);
+    EXPECT_EQ(other.errors[0].find("The folder \"" + locked.Path() + "\" cannot be written"), 0u) << other.errors[0];
+  }
+}
+
+TEST_F(WizardTest, StartingRemovesOurStaleTemporaryFiles) {
+  auto plant = [&](const std::string& name, bool old) {
+    dir.Write(name, "x");
+    if (!old) return;
+    const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimensat(AT_FDCWD, dir.File(name).c_str(), times, 0);
+  };
+  plant("userdata.rv.tmp-Ab12Cd", true);
+  plant("userdata.rv.Qx9k2L", true);       // the name earlier versions used
+  plant("userdata.rv.tmp-Zz99Yy", false);  // fresh: another editor may be writing it
+  plant("friends.rv.tmp-Ab12Cd", true);    // an export's, not ours to judge
+  Start(1);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("userdata.rv.tmp-Ab12Cd")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("userdata.rv.Qx9k2L")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("userdata.rv.tmp-Zz99Yy")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("friends.rv.tmp-Ab12Cd")));
+  EXPECT_EQ(wizard.StoryList().size(), 1u);
 }
 
 TEST_F(WizardTest, BadUserContentFileStillRunsTheLookUps) {

@@ -14,6 +14,7 @@
 #include "engine/bitmap_wrapper.h"
 #include "engine/type_registry.h"
 #include "media/pictures/bundle_writer.h"
+#include "tests/support/hostile_files.h"
 
 namespace {
 std::string TempPath(const std::string& name) {
@@ -88,6 +89,19 @@ class BundleTest : public ::testing::Test {
   std::string path = TempPath("bundle.bld");
   SBundle bundle;
 };
+
+TEST_F(BundleTest, WhatIsNoRegularFileOpensAsAnEmptyBundleAtOnce) {
+  for (hostile::Kind kind : hostile::AllKinds()) {
+    SCOPED_TRACE(hostile::KindName(kind));
+    ASSERT_TRUE(hostile::Make(kind, path));
+    EXPECT_TRUE(hostile::RunsWithinASecond([&] { bundle.Open(path.c_str()); },
+                                           kind == hostile::Kind::kFifo ? path : std::string()));
+    EXPECT_EQ(bundle.entryCount(), 0);
+    EXPECT_EQ(bundle.ReadEntry(0, 0), nullptr);
+    bundle.Close();
+  }
+  std::filesystem::remove_all(path);
+}
 
 TEST_F(BundleTest, TypeRegistryIdsFollowTheGamesRegistrationOrder) {
   const char* expected[] = {"SBitmapWrapper", "char", "int", "short", "float", "double", "long", "string"};

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +19,7 @@
 #include "engine/sound.h"
 #include "platform/core/files.h"
 #include "platform/headless/headless_audio.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_home.h"
 
 namespace fs = std::filesystem;
@@ -161,11 +167,58 @@ TEST_F(Options, SavingWithoutSoundKeepsTheStoredVolumes) {
 TEST_F(Options, AFailedWriteLeavesTheOldFileAndTheGameRunning) {
   WriteOptionsFile(Le({0x3FF, 10, 20, 30}));
   SOptions* o = GetOptions();
-  fs::create_directory(o->optionsPath + ".tmp");  // the temporary file cannot be created
+  // A file-size limit below the options' 16 bytes: the temporary file cannot be written in full.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   o->switches[0] = 0;
-  EXPECT_FALSE(o->Save());
+  const bool written = o->Save();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(written);
   EXPECT_EQ(ReadOptionsFile(), Le({0x3FF, 10, 20, 30}));
-  fs::remove(o->optionsPath + ".tmp");
+  for (const auto& entry : fs::directory_iterator(fs::path(o->optionsPath).parent_path()))
+    EXPECT_EQ(entry.path().filename().string().rfind("options.dat.tmp", 0), std::string::npos);
   EXPECT_TRUE(o->Save());
   EXPECT_EQ(ReadOptionsFile()[0], 0xFE);
+}
+
+TEST_F(Options, AnOptionsFileThatIsNoRegularFileGivesTheDefaultsAtOnce) {
+  fs::create_directories(folder_);
+  const std::string path = folder_ + "/options.dat";
+  for (hostile::Kind kind : hostile::AllKinds()) {
+    SCOPED_TRACE(hostile::KindName(kind));
+    ResetOptionsForTests();
+    ASSERT_TRUE(hostile::Make(kind, path));
+    SOptions* o = nullptr;
+    EXPECT_TRUE(hostile::RunsWithinASecond([&] { o = GetOptions(); },
+                                           kind == hostile::Kind::kFifo ? path : std::string()));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->musicVolume, kDefaultMusicVolume);
+    EXPECT_EQ(o->effectsVolume, kDefaultEffectsVolume);
+    EXPECT_EQ(o->brightnessPercent, kDefaultBrightnessPercent);
+    for (int i = 0; i < kSwitchCount; ++i) EXPECT_EQ(o->switches[i], (kDefaultSwitchBits >> i) & 1);
+  }
+}
+
+TEST_F(Options, StartingRemovesOurStaleTemporaryFiles) {
+  const std::string saved = folder_ + "/Saved Games";
+  fs::create_directories(saved);
+  const auto plant = [](const std::string& path) {
+    std::ofstream(path) << "x";
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimensat(AT_FDCWD, path.c_str(), old, 0);
+  };
+  plant(folder_ + "/options.dat.tmp-Ab12Cd");
+  plant(saved + "/save7.dat.tmp-Ab12Cd");
+  plant(saved + "/save12.dat.tmp-000000");
+  plant(saved + "/mine.dat.tmp-Ab12Cd");  // not one of the game's files
+  GetOptions();
+  EXPECT_FALSE(fs::exists(folder_ + "/options.dat.tmp-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(saved + "/save7.dat.tmp-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(saved + "/save12.dat.tmp-000000"));
+  EXPECT_TRUE(fs::exists(saved + "/mine.dat.tmp-Ab12Cd"));
 }

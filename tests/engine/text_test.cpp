@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "engine/display.h"
+#include "engine/spill_record.h"
 #include "platform/core/surface.h"
 #include "platform/headless/headless_platform.h"
 
@@ -211,6 +212,86 @@ TEST_F(Text, LinesLeaveOutTheirEndPoint) {
   DrawLine(-50, 5, 850, 5, 4, 0);  // clipped to the screen, no harm outside it
   EXPECT_EQ(Pixel(0, 5), PaletteColour565(4));
   EXPECT_EQ(gTextStyle.lineColour, 4);
+}
+// The spill record: what it reports of each kind of text, and what it lets pass.
+TEST_F(Text, TheSpillRecordTellsTextsThatLeaveTheirPlace) {
+  struct Case {
+    const char* name;
+    const char* text;
+    SRect rect;
+    uint32_t format;
+    int font;
+    const char* why;  // null: no spill
+  };
+  const Case cases[] = {
+      {"fits", "Pages", {10, 10, 200, 30}, DT_LEFT, 1, nullptr},
+      {"runs past the right edge", "Newspaper", {10, 10, 40, 30}, DT_LEFT, 1, "past the edge"},
+      {"a right-aligned figure reaches left of its cell", "100", {10, 10, 22, 30}, DT_RIGHT | DT_SINGLELINE, 1,
+       "past the edge"},
+      {"unclipped still counts", "Newspaper", {10, 10, 40, 30}, DT_LEFT | DT_NOCLIP, 1, "past the edge"},
+      {"a second line below the rectangle", "Two words", {10, 10, 60, 26}, DT_WORDBREAK, 1, "past the edge"},
+      {"a word cut across lines", "Extraordinarily", {10, 10, 40, 100}, DT_WORDBREAK, 1, "word cut"},
+      {"an ellipsis keeps a long line inside", "Newspaper headline", {10, 10, 60, 30},
+       DT_SINGLELINE | DT_END_ELLIPSIS, 1, nullptr},
+      {"measuring draws nothing", "Newspaper", {10, 10, 40, 30}, DT_CALCRECT, 1, nullptr},
+      {"an empty text", "", {10, 10, 11, 11}, DT_LEFT, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartSpillRecord();
+    DrawTextInRect(c.text, c.rect, c.format, c.font, 0, kTransparentBackground);
+    const std::vector<SSpill> spills = TakeSpillRecord();
+    StopSpillRecord();
+    if (!c.why) {
+      EXPECT_TRUE(spills.empty()) << spills.front().why;
+    } else {
+      ASSERT_EQ(spills.size(), 1u);
+      EXPECT_EQ(spills[0].why, c.why);
+      EXPECT_EQ(spills[0].place, c.rect);
+    }
+  }
+  // Off, nothing is kept.
+  DrawTextInRect("Newspaper", SRect{10, 10, 40, 30}, DT_LEFT, 1, 0, kTransparentBackground);
+  StartSpillRecord();
+  EXPECT_TRUE(TakeSpillRecord().empty());
+  StopSpillRecord();
+}
+
+TEST_F(Text, TheSpillRecordTellsTextsThatRunTogether) {
+  StartSpillRecord();
+  // Two figures side by side with less than a space between them, then with room.
+  DrawTextInRect("10", SRect{100, 10, 117, 30}, DT_CENTER, 1, 0, kTransparentBackground);
+  DrawTextInRect("10", SRect{117, 10, 134, 30}, DT_CENTER, 1, 0, kTransparentBackground);
+  DrawTextInRect("10", SRect{200, 10, 217, 30}, DT_CENTER, 1, 0, kTransparentBackground);
+  DrawTextInRect("10", SRect{230, 10, 247, 30}, DT_CENTER, 1, 0, kTransparentBackground);
+  std::vector<SSpill> spills = TakeSpillRecord();
+  ASSERT_EQ(spills.size(), 1u);
+  EXPECT_EQ(spills[0].place, (SRect{117, 10, 134, 30}));
+  // A picture drawn over the first text hides it: the next text there is alone; so is the next frame's.
+  DrawTextInRect("Under", SRect{300, 10, 400, 30}, DT_LEFT, 1, 0, kTransparentBackground);
+  SSurface* card = CreateOffscreenSurface(120, 30);
+  ASSERT_NE(card, nullptr);
+  BlitToBackBuffer(290, 5, card, SRect{0, 0, 120, 30}, false);
+  DrawTextInRect("Over", SRect{300, 10, 400, 30}, DT_LEFT, 1, 0, kTransparentBackground);
+  PresentFrame();
+  DrawTextInRect("10", SRect{117, 10, 134, 30}, DT_CENTER, 1, 0, kTransparentBackground);
+  EXPECT_TRUE(TakeSpillRecord().empty());
+  ReleaseSurface(card);
+  StopSpillRecord();
+}
+
+TEST_F(Text, FittedTextTakesTheSmallerFaceOnlyWhenItMustFit) {
+  StartTextRecord();
+  DrawIntFitted(7, SRect{10, 10, 27, 30}, DT_CENTER, 1, 2, 0, kTransparentBackground);
+  DrawIntFitted(10, SRect{10, 10, 27, 30}, DT_CENTER, 1, 2, 0, kTransparentBackground);  // no pixel clear in 1
+  DrawTextFitted("A long story that wraps", SRect{10, 40, 80, 200}, DT_WORDBREAK, 1, 2, 0, kTransparentBackground);
+  DrawTextFitted("A long story that wraps", SRect{10, 40, 80, 60}, DT_WORDBREAK, 1, 2, 0, kTransparentBackground);
+  const std::vector<SDrawnText> drawn = TakeTextRecord();
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[0].font, 1);
+  EXPECT_EQ(drawn[1].font, 2);
+  EXPECT_EQ(drawn[2].font, 1);
+  EXPECT_EQ(drawn[3].font, 2);
 }
 }  // namespace
 

@@ -50,7 +50,8 @@ void WriteStories(const std::string& path) {
     file[record * kStoryRecordSize + offset + 2 * pixel] = uint8_t(value);
     file[record * kStoryRecordSize + offset + 2 * pixel + 1] = uint8_t(value >> 8);
   };
-  const std::string heads[2] = {kMarkupHeadline, "Plain & <i>simple</i>"};
+  // The second with Windows-1252 letters, which the browser must read as the page declares them.
+  const std::string heads[2] = {kMarkupHeadline, "Plain & <i>simple</i> \x93" "caf\xe9\x94"};
   for (size_t k = 0; k < 2; ++k) {
     std::memcpy(&file[k * kStoryRecordSize], heads[k].data(), heads[k].size());
     const std::string body = "Body <script>alert(1)</script> of story " + std::to_string(k);
@@ -207,7 +208,9 @@ TEST_F(HtmlExportInABrowser, EveryPictureLoadsMarkupIsTextAndNoPhotoShowsTheKey)
   EXPECT_EQ(Field(report, "broken"), "") << report;
   EXPECT_EQ(Field(report, "nested"), "0") << report;
   const std::string headlines = Field(report, "headlines");
-  EXPECT_EQ(headlines.rfind("%3Cb%3Ex%3C%2Fb%3E%26amp%3B|Plain%20%26%20%3Ci%3Esimple%3C%2Fi%3E|", 0), 0u) << headlines;
+  EXPECT_EQ(headlines.rfind("%3Cb%3Ex%3C%2Fb%3E%26amp%3B|Plain%20%26%20%3Ci%3Esimple%3C%2Fi%3E%20%E2%80%9Ccaf%C3%A9%E2%80%9D|", 0),
+            0u)
+      << headlines;
 
   const fs::path shot = root / "page.png";
   RunBrowser(root / "profile-shot", "--hide-scrollbars --window-size=800,1600 --screenshot='" + shot.string() +

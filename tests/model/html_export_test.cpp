@@ -86,7 +86,10 @@ TEST_F(HtmlExportTest, PageStructureAndEscaping) {
   EXPECT_EQ(fs::path(r.folder).filename().string(), "The .._Paper_ _b_");
   EXPECT_EQ(fs::path(r.folder).parent_path(), root);
   const std::string page = ReadAll(r.pagePath);
-  EXPECT_EQ(page.rfind("<html>\r\n<head><title>The ../Paper: &lt;b&gt;</title></head><body>\r\n", 0), 0u);
+  EXPECT_EQ(page.rfind("<html>\r\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                       "<title>The ../Paper: &lt;b&gt;</title></head><body>\r\n",
+                       0),
+            0u);
   EXPECT_EQ(page.substr(page.size() - 24), "</table></font></html>\r\n");
   EXPECT_EQ(page.find("<script>"), std::string::npos);
   EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; more"), std::string::npos);

@@ -5,10 +5,12 @@
 
 #include "engine/sprite.h"
 #include "platform/core/surface.h"
+#include "tests/support/hostile_files.h"
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -75,6 +77,30 @@ TEST(PlayerStories, WholeRecordsOnlyAndUnreadableFilesAreEmpty) {
   SetUserContentPath("");
   ReloadUserContent();
   EXPECT_EQ(GetUserContent().count, 0);
+}
+
+TEST(PlayerStories, HostileFilesGiveNoStoriesOrTheBoundAtOnce) {
+  const std::string path = TempPath("hostile-userdata.rv");
+  for (hostile::Kind kind : hostile::AllKinds()) {
+    SCOPED_TRACE(hostile::KindName(kind));
+    ASSERT_TRUE(hostile::Make(kind, path));
+    SUserContent store;
+    EXPECT_TRUE(hostile::RunsWithinASecond([&] { store.LoadFile(path); },
+                                           kind == hostile::Kind::kFifo ? path : std::string()));
+    EXPECT_EQ(store.count, 0);
+    EXPECT_EQ(store.enabled, 0);
+  }
+  std::filesystem::remove_all(path);
+  // A file of more records than the editor writes (sparse, so it costs no disk): only the first 2,000.
+  ASSERT_TRUE(hostile::MakeSparse(path, off_t(kStoryRecordSize) * 2500 + 7));
+  SUserContent store;
+  store.LoadFile(path);
+  EXPECT_EQ(store.count, int(kMaxPlayerStories));
+  std::remove(path.c_str());
+  const auto file = Records(2001);
+  store.LoadFromBytes(file.data(), file.size());
+  EXPECT_EQ(store.count, int(kMaxPlayerStories));
+  EXPECT_STREQ(store.Headline(1999), "Headline 1999");
 }
 
 TEST(PlayerStories, TextsWithoutTerminatorAreCutAtTheirFields) {

@@ -9,6 +9,9 @@
 #include "model/enterprise.h"
 #include "model/game.h"
 #include "model/issue.h"
+#include "model/lead.h"
+#include "model/photo.h"
+#include "platform/core/random.h"
 #include "model/risk_event.h"
 #include "model/save_game.h"
 #include "model/subversive_action.h"
@@ -66,6 +69,92 @@ TEST_F(SaveGameTest, RoundTripInEveryMode) {
     EXPECT_EQ(gGameMode, mode);
     EXPECT_TRUE(Body(*gGame) == first);
   }
+}
+
+// Archived issues are kept packed once they are no paper's current issue; only the form changes: the
+// body, the figures the screens read and the pictures of the story copies stay what they were.
+TEST_F(SaveGameTest, PackedArchiveIssuesKeepTheBodyTheFiguresAndThePictures) {
+  SGameChoice choice;
+  choice.seed = 21;
+  SGame* game = StartChosenGame(choice);
+  SAutoPlayer autoplayer;
+  autoplayer.keepSolvent = true;
+  for (int week = 0; week < 30; ++week) autoplayer.PlayWeek(*game);
+  ASSERT_GE(game->archive.size(), 25u);
+  const size_t archived = game->archive.size();
+  const SIssue* current = game->player->currentIssue;
+  for (SIssue* issue : game->archive) EXPECT_EQ(issue->Packed(), issue != current);
+  const std::vector<uint8_t> packedBody = Body(*game);
+
+  struct Figures {
+    double quality;
+    float pages[kIssueSlots / 2];
+    int32_t truth;
+    int stories, untrue;
+  };
+  auto figures = [](const SIssue& issue) {
+    Figures f{issue.ComputeQuality(), {}, issue.AverageTruth(), 0, 0};
+    for (int p = 0; p < kIssueSlots / 2; ++p) f.pages[p] = issue.PageScore(p);
+    issue.CountStories(&f.stories, &f.untrue);
+    return f;
+  };
+  std::vector<Figures> before;
+  for (SIssue* issue : game->archive) before.push_back(figures(*issue));
+
+  // Made whole again: the same body and figures, and the random sequence untouched.
+  const uint32_t random = GetRandState();
+  int published = 0;
+  for (SIssue* issue : game->archive) {
+    ASSERT_TRUE(issue->Unpack());
+    EXPECT_FALSE(issue->Packed());
+    for (const SLead* story : issue->stories) published += story != nullptr;
+  }
+  EXPECT_GT(published, 0);
+  EXPECT_EQ(GetRandState(), random);
+  EXPECT_EQ(Body(*game), packedBody);
+  for (size_t i = 0; i < game->archive.size(); ++i) {
+    const Figures now = figures(*game->archive[i]);
+    EXPECT_EQ(now.quality, before[i].quality) << i;
+    EXPECT_EQ(now.truth, before[i].truth) << i;
+    EXPECT_EQ(now.stories, before[i].stories) << i;
+    EXPECT_EQ(now.untrue, before[i].untrue) << i;
+    for (int p = 0; p < kIssueSlots / 2; ++p) EXPECT_EQ(now.pages[p], before[i].pages[p]) << i << " page " << p;
+  }
+
+  // Packed and made whole again, a story copy's photos show the pictures they showed before.
+  SIssue* issue = game->archive[game->archive.size() / 2];
+  std::vector<std::string> layers;
+  for (const SLead* story : issue->stories)
+    if (story)
+      for (const SPhotoPtr& photo : story->photos)
+        for (int l = 0; l < kPhotoLayers; ++l) layers.emplace_back(photo->layerName[l]);
+  ASSERT_FALSE(layers.empty());
+  issue->Pack();
+  ASSERT_TRUE(issue->Packed());
+  issue->Hold();  // as the archive's viewer does
+  EXPECT_FALSE(issue->Packed());
+  issue->Pack();  // a held issue stays whole
+  EXPECT_FALSE(issue->Packed());
+  std::vector<std::string> again;
+  for (const SLead* story : issue->stories)
+    if (story)
+      for (const SPhotoPtr& photo : story->photos)
+        for (int l = 0; l < kPhotoLayers; ++l) again.emplace_back(photo->layerName[l]);
+  EXPECT_EQ(again, layers);
+  issue->Release();
+  EXPECT_TRUE(issue->Packed());
+  EXPECT_EQ(Body(*game), packedBody);
+
+  // A loaded game keeps its whole archive packed and plays on.
+  SSaveReader reader(packedBody);
+  ASSERT_TRUE(ReadSavedGame(reader));
+  for (SIssue* loaded : gGame->archive) EXPECT_TRUE(loaded->Packed());
+  EXPECT_EQ(Body(*gGame), packedBody);
+  SAutoPlayer player;
+  player.PlayWeek(*gGame);
+  EXPECT_EQ(gGame->archive.size(), archived + 1);
+  EXPECT_FALSE(gGame->archive.back()->Packed());  // the player's current issue
+  EXPECT_TRUE(gGame->archive[archived - 1]->Packed());
 }
 
 TEST_F(SaveGameTest, LoadedModeObjects) {

@@ -14,17 +14,30 @@
 #include <vector>
 
 #include "engine/options.h"
+#include "model/autoplay.h"
 #include "model/game.h"
+#include "model/issue.h"
 #include "model/save_game.h"
 #include "model/save_slots.h"
 #include "model/serializable.h"
 #include "model/tutorial.h"
 #include "model/word_file.h"
+#include "platform/core/files.h"
 #include "platform/core/random.h"
+#include "tests/support/hostile_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// True when a temporary file of the slot's writes is left in its folder.
+bool TemporaryLeft(const std::string& path) {
+  const fs::path slot(path);
+  const std::string prefix = TemporaryNamePrefix(slot.filename().string());
+  for (const auto& entry : fs::directory_iterator(slot.parent_path()))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+  return false;
+}
 
 class SaveSlots : public ::testing::Test {
  protected:
@@ -110,7 +123,7 @@ TEST_F(SaveSlots, RoundTripAndLabels) {
   gGame->turn = 13;
   const std::vector<uint8_t> saved = Body(*gGame);
   ASSERT_EQ(WriteSlotFile(path, "Week 3"), SSlotResult::kDone);
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_FALSE(TemporaryLeft(path));
   const SSlotLabel label = ReadSlotLabel(path);
   EXPECT_EQ(label.state, SSlotResult::kDone);
   const std::string text = label.text;
@@ -197,6 +210,57 @@ TEST_F(SaveSlots, HostileFilesAreRefusedWithTheRunningGameIntact) {
   EXPECT_EQ(LoadSlotFile(folder_ + "/missing.dat"), SSlotResult::kNoFile);
 }
 
+TEST_F(SaveSlots, WhatIsNoRegularFileIsADamagedSlotAndNeverHangs) {
+  gGame->turn = 25;
+  SGame* running = gGame;
+  const std::vector<uint8_t> runningBody = Body(*running);
+  const std::string path = FormatSlotPath(4);
+  for (hostile::Kind kind : hostile::AllKinds()) {
+    SCOPED_TRACE(hostile::KindName(kind));
+    ASSERT_TRUE(hostile::Make(kind, path));
+    SSlotLabel label;
+    SSlotLabel page[kSlotsPerPage];
+    SSlotResult loaded = SSlotResult::kDone;
+    EXPECT_TRUE(hostile::RunsWithinASecond(
+        [&] {
+          label = ReadSlotLabel(path);
+          ReadSlotLabels(0, page);
+          loaded = LoadSlotFile(path);
+        },
+        kind == hostile::Kind::kFifo ? path : std::string()));
+    EXPECT_EQ(label.state, SSlotResult::kDamaged);
+    EXPECT_EQ(page[3].state, SSlotResult::kDamaged);
+    EXPECT_EQ(page[2].state, SSlotResult::kNoFile);
+    EXPECT_EQ(loaded, SSlotResult::kDamaged);
+    EXPECT_EQ(gGame, running);
+    EXPECT_EQ(Body(*running), runningBody);
+  }
+  // A huge sparse slot is refused without taking its size in memory.
+  fs::remove_all(path);
+  ASSERT_TRUE(hostile::MakeSparse(path, off_t(8) << 30));
+  EXPECT_EQ(LoadSlotFile(path), SSlotResult::kDamaged);
+  EXPECT_EQ(ReadSlotLabel(path).state, SSlotResult::kDamaged);
+}
+
+// A long game's slot loads back as the game that wrote it.
+TEST_F(SaveSlots, ASlotWrittenAfterManyWeeksLoadsBack) {
+  DeleteGame();
+  SGameChoice choice;
+  choice.seed = 11;
+  StartChosenGame(choice);
+  SAutoPlayer player;
+  player.keepSolvent = true;
+  for (int week = 0; week < 300; ++week) player.PlayWeek(*gGame);
+  ASSERT_GE(gGame->archive.size(), 250u);
+  const std::vector<uint8_t> played = Body(*gGame);
+  const std::string path = FormatSlotPath(9);
+  ASSERT_EQ(WriteSlotFile(path, "Long"), SSlotResult::kDone);
+  SGame* before = gGame;
+  ASSERT_EQ(LoadSlotFile(path), SSlotResult::kDone);
+  EXPECT_NE(gGame, before);
+  EXPECT_EQ(Body(*gGame), played);
+}
+
 // A write that fails half-way (the file-size limit stops it) leaves the old slot whole and loadable.
 TEST_F(SaveSlots, AFailedWriteKeepsTheOldSlot) {
   const std::string path = FormatSlotPath(4);
@@ -218,7 +282,7 @@ TEST_F(SaveSlots, AFailedWriteKeepsTheOldSlot) {
 
   EXPECT_EQ(result, SSlotResult::kWriteFailed);
   EXPECT_EQ(ReadAll(path), old);
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_FALSE(TemporaryLeft(path));
   EXPECT_EQ(LoadSlotFile(path), SSlotResult::kDone);
   EXPECT_EQ(gGame->turn, 7u);
 }

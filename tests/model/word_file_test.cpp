@@ -11,6 +11,7 @@
 #include "model/story_text.h"
 #include "platform/core/random.h"
 #include "tests/model/word_file_fixture.h"
+#include "tests/support/hostile_files.h"
 
 namespace {
 
@@ -174,6 +175,28 @@ TEST(WordFile, MissingFileFailsWithOneMessageNamingIt) {
   int32_t length = 7;
   EXPECT_FALSE(PickRandomWord(nullptr, nullptr, PlainCategory(5), WordKey(1, 0, 1, 0), word, &length, false));
   EXPECT_EQ(length, 0);
+}
+
+TEST(WordFile, WhatIsNoRegularFileFailsAtOnce) {
+  const std::string folder = std::string(testing::TempDir()) + "rv_words_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder + "/media");
+  const std::string path = folder + "/media/final.wrd";
+  for (hostile::Kind kind : hostile::AllKinds()) {
+    SCOPED_TRACE(hostile::KindName(kind));
+    ASSERT_TRUE(hostile::Make(kind, path));
+    bool opened = true;
+    EXPECT_TRUE(hostile::RunsWithinASecond([&] { opened = OpenWordFile("media\\final.wrd", folder.c_str()); },
+                                           kind == hostile::Kind::kFifo ? path : std::string()));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(gWordFile, nullptr);
+    EXPECT_NE(WordFileError().find("is not a regular file"), std::string::npos) << WordFileError();
+  }
+  // Larger than any word file (sparse, so it costs no disk): refused from its size.
+  std::filesystem::remove_all(path);
+  ASSERT_TRUE(hostile::MakeSparse(path, off_t(kMaxWordFileBytes) + 1));
+  EXPECT_FALSE(OpenWordFile("media\\final.wrd", folder.c_str()));
+  EXPECT_NE(WordFileError().find("it is too large"), std::string::npos) << WordFileError();
+  std::filesystem::remove_all(folder);
 }
 
 TEST(WordFile, DamagedFilesFailCleanly) {

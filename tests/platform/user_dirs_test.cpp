@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_home.h"
 
 namespace fs = std::filesystem;
@@ -71,4 +72,17 @@ TEST_F(UserDirs, AbsoluteEntryAndConfigHome) {
 TEST_F(UserDirs, NoUserDirsFileFallsBackToDocuments) {
   EXPECT_EQ(GetHomeFolder(), home_);
   EXPECT_EQ(GetDocumentsFolder(), home_ + "/Documents");
+}
+
+TEST_F(UserDirs, AUserDirsFileThatIsNoRegularFileFallsBackAtOnce) {
+  fs::create_directories(home_ + "/.config");
+  const std::string path = home_ + "/.config/user-dirs.dirs";
+  for (hostile::Kind kind : hostile::AllKinds()) {
+    SCOPED_TRACE(hostile::KindName(kind));
+    ASSERT_TRUE(hostile::Make(kind, path));
+    std::string docs;
+    EXPECT_TRUE(hostile::RunsWithinASecond([&] { docs = GetDocumentsFolder(); },
+                                           kind == hostile::Kind::kFifo ? path : std::string()));
+    EXPECT_EQ(docs, home_ + "/Documents");
+  }
 }

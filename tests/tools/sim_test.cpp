@@ -44,9 +44,8 @@ size_t Lines(const std::string& text, const std::string& start) {
 }
 
 // One story record of the user-content file, with its own photo.
-void WriteStoryFile(const fs::path& path) {
+void WriteStoryFile(const fs::path& path, const std::string& headline = "Sim Reader Sees Own Story") {
   std::vector<uint8_t> record(49884, 0);
-  const std::string headline = "Sim Reader Sees Own Story";
   const std::string body = "A body written by a player.";
   std::copy(headline.begin(), headline.end(), record.begin());
   std::copy(body.begin(), body.end(), record.begin() + 256);
@@ -109,4 +108,16 @@ TEST_F(SimTest, ListsThePlayersStoriesFromTheUserFolder) {
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_GT(Lines(run.out, "story week "), 20u);
   EXPECT_NE(run.out.find("player own-photo: Sim Reader Sees Own Story"), std::string::npos) << run.out;
+}
+
+// A player's headline reaches the terminal with its control characters escaped and its Windows-1252
+// letters as UTF-8: escape sequences in a shared story file never drive the terminal.
+TEST_F(SimTest, PlayerHeadlinesAreListedWithControlCharactersEscaped) {
+  WriteStoryFile(home / "Documents" / "Quillfern" / "Rumorvale" / "User Content" / "userdata.rv",
+                 "\x1b]0;owned\x07Mayor\x92s \x1b[2J\\ \x81 dog\x7f");
+  SRun run = RunSim(home.string(), "--mode free --weeks 25 --seed 3 --quiet --keep-solvent --list-stories");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("\\x1B]0;owned\\x07Mayor\u2019s \\x1B[2J\\\\ \\x81 dog\\x7F"), std::string::npos) << run.out;
+  for (char c : run.out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+  EXPECT_EQ(run.out.find('\x7f'), std::string::npos);
 }

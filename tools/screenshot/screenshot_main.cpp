@@ -15,6 +15,7 @@
 #include "engine/splash_screen.h"
 #include "frontend/game_hooks.h"
 #include "model/autoplay.h"
+#include "model/save_slots.h"
 #include "model/game.h"
 #include "model/publishing.h"
 #include "platform/core/program_folder.h"
@@ -34,7 +35,7 @@ void Usage() {
   std::fprintf(stderr,
                "usage: rv_screenshot --screen NAME --out FILE.png [--arg N] [--mode free|scenario|enterprise|tutorial]\n"
                "       [--variant N] [--difficulty 1-3] [--seed N] [--weeks N] [--days N] [--publish] [--frames N]\n"
-               "       [--hover X,Y] [--click X,Y] [--wait N] [--keep-home] [--list]\n"
+               "       [--slot FILE] [--hover X,Y] [--click X,Y] [--wait N] [--keep-home] [--list]\n"
                "Steps (--hover, --click, --wait) run in the order given, after the screen has started.\n");
 }
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   bool publish = false;
   int frames = 30;
   bool keepHome = false;
+  std::string slotFile;
   std::vector<SStep> steps;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
       weeks = std::atoi(next());
     } else if (flag == "--days") {
       days = std::atoi(next());
+    } else if (flag == "--slot") {
+      slotFile = next();
     } else if (flag == "--publish") {
       publish = true;
     } else if (flag == "--frames") {
@@ -135,6 +139,12 @@ int main(int argc, char** argv) {
     return PumpMessages();
   };
   StartChosenGame(choice);
+  // A saved game in place of the seeded one, loaded as the load screen loads it.
+  if (!slotFile.empty() && LoadSlotFile(slotFile) != SSlotResult::kDone) {
+    std::fprintf(stderr, "rv_screenshot: %s is no slot file the game can load\n", slotFile.c_str());
+    Shutdown();
+    return 1;
+  }
   SAutoPlayer player;
   for (int week = 0; week < weeks; ++week) player.PlayWeek(*GetGame());
   // Days after the weeks (5 reach the publishing step), then the publishing commit when asked.

@@ -20,7 +20,9 @@
 #include "model/player_stories.h"
 #include "model/save_game.h"
 #include "model/word_file.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/files.h"
+#include "platform/core/memory_load.h"
 #include "platform/core/user_dirs.h"
 
 namespace {
@@ -30,7 +32,39 @@ void Usage() {
                "usage: rv_sim [--mode free|scenario|enterprise|tutorial] [--variant N | --all-variants]\n"
                "              [--difficulty 1-3] [--seed N] [--weeks N] [--save FILE] [--load FILE]\n"
                "              [--export-html [FOLDER]] [--list-stories] [--check] [--round-trip N]\n"
-               "              [--restart] [--keep-solvent] [--quiet]\n");
+               "              [--restart] [--keep-solvent] [--quiet] [--memory]\n");
+}
+
+// A headline of the game's Windows-1252 bytes as UTF-8 for the terminal, with every control character
+// (C0, DEL and the C1 bytes the page leaves unassigned) and the backslash written as an escape, so that
+// a player's text can never drive the terminal.
+std::string TerminalText(const std::string& cp1252) {
+  std::string out;
+  for (unsigned char byte : cp1252) {
+    const char32_t code = Cp1252ToUnicode(byte);
+    if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0) || code == '\\') {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, code == '\\' ? "\\\\" : "\\x%02X", unsigned(byte));
+      out += escaped;
+    } else {
+      out += Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+    }
+  }
+  return out;
+}
+
+// The resident memory and its peak, in kilobytes, from the kernel's view of this process.
+void PrintMemory() {
+  long resident = -1, peak = -1;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::strncmp(line, "VmRSS:", 6) == 0) resident = std::atol(line + 6);
+      if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
+    }
+    std::fclose(status);
+  }
+  std::printf("memory resident %ld KB peak %ld KB\n", resident, peak);
 }
 
 int ModeNumber(const std::string& name) {
@@ -56,11 +90,16 @@ bool LoadFromFile(const std::string& path) {
 
 // Save, read back and save again: the two bodies must be the same bytes.
 bool RoundTrip(SGame& game, size_t* size) {
+  // A body grows little from one round trip to the next: the last one's size, with room to spare.
+  static size_t lastSize = 0;
   SSaveWriter first;
+  first.Reserve(lastSize + lastSize / 8);
   WriteSavedGame(game, first);
+  lastSize = first.Size();
   SSaveReader reader(first.Data());
   if (!ReadSavedGame(reader)) return false;
   SSaveWriter second;
+  second.Reserve(first.Size());
   WriteSavedGame(*gGame, second);
   if (size) *size = first.Size();
   if (first.Data() != second.Data()) {
@@ -78,7 +117,7 @@ int main(int argc, char** argv) {
   SGameChoice choice;
   int weeks = 10;
   bool allVariants = false, check = false, quiet = false, restart = false, listStories = false;
-  bool exportHtml = false, keepSolvent = false;
+  bool exportHtml = false, keepSolvent = false, memory = false;
   int roundTripEvery = 0;
   std::string savePath, loadPath, htmlFolder;
   for (int i = 1; i < argc; ++i) {
@@ -112,6 +151,7 @@ int main(int argc, char** argv) {
     else if (arg == "--restart") restart = true;
     else if (arg == "--keep-solvent") keepSolvent = true;
     else if (arg == "--quiet") quiet = true;
+    else if (arg == "--memory") memory = true;
     else {
       Usage();
       return 2;
@@ -171,7 +211,9 @@ int main(int argc, char** argv) {
       }
       if (roundTripEvery > 0 && (week + 1) % roundTripEvery == 0) {
         size_t size = 0;
-        if (!RoundTrip(*gGame, &size)) {
+        const bool same = RoundTrip(*gGame, &size);
+        ReturnFreeMemory();  // as the game does after a save or a load
+        if (!same) {
           std::fprintf(stderr, "rv_sim: mode %d.%d week %u: the saved game does not read back the same\n", run.mode,
                        run.variant, f.week);
           ++failures;
@@ -204,9 +246,11 @@ int main(int argc, char** argv) {
     if (listStories) {
       for (const SPublishedStory& s : player.published)
         std::printf("story week %u %s%s: %s\n", s.week, s.playerStory ? "player" : "generated",
-                    s.playerStory ? (s.ownPhoto ? " own-photo" : " game-photo") : "", s.headline.c_str());
+                    s.playerStory ? (s.ownPhoto ? " own-photo" : " game-photo") : "", TerminalText(s.headline).c_str());
     }
   }
+  // Measured with the game still held: what a long game keeps in memory.
+  if (memory) PrintMemory();
   DeleteGame();
   DestroyBitmapManager();
   DestroyTypeRegistry();

@@ -1,8 +1,9 @@
 // The house palette every picture kind draws with: newsprint and ink, tabloid red, scandal yellow and the
-// desk blue-grey of the office furniture and the HUD, the button blue, and the shared materials and theme
-// grounds the kinds build their rooms, boxes and trophies from. A kind names a colour from here rather than
-// keeping a copy of its own; only the seeded variety tables of portraits and photo layers (skins, hair,
-// clothes, props) stay beside the drawing that picks from them.
+// desk blue-grey of the office furniture and the HUD, the button blue and the go-ahead green, and the
+// materials, rooms, scenes and theme grounds the kinds build their pictures from. A kind names a colour from
+// here rather than keeping a copy of its own. What stays beside its drawing: the seeded variety tables that
+// a portrait or a plaintiff's lawyer picks from (skins, hair, clothes), the props' own colours in the photo
+// layers and risk pictograms, and the colour words a manifest may write (draw_kit's ParseColour).
 #pragma once
 #include "media/pictures/generator/draw_kit.h"
 
@@ -35,6 +36,77 @@ inline const SColour kGo = ParseColour("#2F8A45", {});  // green buttons: assign
 inline const SColour kWood = ParseColour("#8A5A34", {});
 inline const SColour kWoodDark = ParseColour("#5C3A20", {});
 inline const SColour kWalnut = ParseColour("#3B2414", {});
+
+// The office: its wall, floor and window, its furniture, and its people's hair and clothes.
+inline const SColour kOfficeWallTop = ParseColour("#6F8AA6", {});
+inline const SColour kOfficeWallBottom = ParseColour("#4A6078", {});
+inline const SColour kOfficeFloorTop = ParseColour("#9B7350", {});
+inline const SColour kOfficeFloorBottom = ParseColour("#6E4E33", {});
+inline const SColour kOfficeFloorLine = ParseColour("#5C4029", {});
+inline const SColour kOfficeWindow = ParseColour("#BFD8EA", {});
+inline const SColour kOfficeTown = ParseColour("#7D8FA3", {});
+inline const SColour kCaseGlass = ParseColour("#CFE3EE", {});
+inline const SColour kCaseWood = ParseColour("#7A5A20", {});
+inline const SColour kArchiveGlass = ParseColour("#9FC3D6", {});
+inline const SColour kArchiveFrame = ParseColour("#55606E", {});
+inline const SColour kBlueprint = ParseColour("#2B5C9E", {});
+inline const SColour kDeskOak = ParseColour("#6B4A2E", {});
+inline const SColour kDeskWalnut = ParseColour("#7A5A3A", {});
+inline const SColour kHairBlack = ParseColour("#2A1C12", {});
+inline const SColour kHairBrown = ParseColour("#4A3222", {});
+inline const SColour kHairAuburn = ParseColour("#8C3A1E", {});
+inline const SColour kHairSandy = ParseColour("#A0703A", {});
+inline const SColour kHairGrey = ParseColour("#8C8C8C", {});
+inline const SColour kSuit = ParseColour("#2A2A36", {});
+inline const SColour kShirtOlive = ParseColour("#6E7F5A", {});
+inline const SColour kBlousePurple = ParseColour("#7A4A8C", {});
+inline const SColour kBlousePink = ParseColour("#D9546A", {});
+inline const SColour kBrightBlue = ParseColour("#2E6FC0", {});
+inline const SColour kOrange = ParseColour("#E07A1F", {});
+
+// The management scenes: the expansion building, the trophy shelves, the shop room, the graph frame and the
+// shop's items.
+inline const SColour kSkyTop = ParseColour("#9EC3E0", {});
+inline const SColour kSkyBottom = ParseColour("#DCE8F0", {});
+inline const SColour kStreet = ParseColour("#55585E", {});
+inline const SColour kConcrete = ParseColour("#7F8C99", {});
+inline const SColour kBrick = ParseColour("#B5835A", {});
+inline const SColour kLitWindow = ParseColour("#F4E7A8", {});
+inline const SColour kDarkWindow = ParseColour("#32485E", {});
+inline const SColour kItemGlass = ParseColour("#BFD6E8", {});
+inline const SColour kShelfWood = ParseColour("#6B4226", {});
+inline const SColour kShelfEdge = ParseColour("#9A6A42", {});
+inline const SColour kShopWallTop = ParseColour("#6E5A48", {});
+inline const SColour kShopWallBottom = ParseColour("#4A3B2E", {});
+inline const SColour kShopFloor = ParseColour("#8C7A64", {});
+inline const SColour kGridLine = ParseColour("#D6D0C4", {});
+inline const SColour kGridLineLight = ParseColour("#E4DFD5", {});
+inline const SColour kLockedGrey = ParseColour("#4A4A52", {});
+inline const SColour kSignalGreen = ParseColour("#4FD06A", {});
+
+// The splash screens.
+inline const SColour kSplashGreen = ParseColour("#12372A", {});
+inline const SColour kSplashLeaf = ParseColour("#8FD18B", {});
+inline const SColour kSplashSand = ParseColour("#C9B98F", {});
+inline const SColour kSplashSandDark = ParseColour("#A08F66", {});
+inline const SColour kSplashMint = ParseColour("#B9D8B0", {});
+inline const SColour kSplashNightTop = ParseColour("#10131C", {});
+inline const SColour kSplashNightBottom = ParseColour("#23283A", {});
+inline const SColour kSplashPaper = ParseColour("#F6F1E4", {});
+inline const SColour kSplashAmber = ParseColour("#F0A23A", {});
+
+// The public relations acts' night scenes, the newsstand, the disposal box's trash can and the game over door.
+inline const SColour kNightSkyTop = ParseColour("#14213A", {});
+inline const SColour kNightSkyBottom = ParseColour("#2E3E5C", {});
+inline const SColour kNightWall = ParseColour("#222A38", {});
+inline const SColour kDuskTop = ParseColour("#2A1E2E", {});
+inline const SColour kDuskBottom = ParseColour("#4A2E2A", {});
+inline const SColour kPressHall = ParseColour("#3A3036", {});
+inline const SColour kPressRoof = ParseColour("#2A2226", {});
+inline const SColour kKioskShade = ParseColour("#25313E", {});
+inline const SColour kTrashLight = ParseColour("#C9CDD3", {});
+inline const SColour kTrashDark = ParseColour("#6B7380", {});
+inline const SColour kPlank = ParseColour("#A8804F", {});
 
 // The grounds of the screen kind's themes: top and bottom of the gradient, the panels, the text and the
 // title band.

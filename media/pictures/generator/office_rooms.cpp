@@ -150,7 +150,7 @@ void Snore(cairo_t* cr, double x, double y, double size, double alpha) {
 // The people, each at its pose: 0 at rest, 1 at the height of the rollover.
 void DrawInvestigation(cairo_t* cr, const SBox& b, double pose) {
   // The sleeping man at the left desk: head down on his arms, lifting it and waking as the mouse comes.
-  const SPersonLook man{kSkin.Darker(0.05), ParseColour("#4A3222", {}), ParseColour("#6E7F5A", {})};
+  const SPersonLook man{kSkin.Darker(0.05), kHairBrown, kShirtOlive};
   const double top = b.y + b.h * 0.5;
   const double cx = b.x + b.w * 0.45;
   Torso(cr, cx, top - 30 + 10 * (1 - pose), 54, 42, man.top);
@@ -162,13 +162,13 @@ void DrawInvestigation(cairo_t* cr, const SBox& b, double pose) {
   Head(cr, cx + 4 * (1 - pose), headY, 15, man, pose - 0.6, pose < 0.5);
   Arm(cr, cx - 24, top - 22, cx - 6, top - 4, 10, man.top, man.skin);
   Arm(cr, cx + 24, top - 22, cx + 8 + 20 * pose, top - 4 - 18 * pose, 10, man.top, man.skin);
-  Desk(cr, b, top, ParseColour("#6B4A2E", {}), "INVESTIGATE", 96);
+  Desk(cr, b, top, kDeskOak, "INVESTIGATE", 96);
   Snore(cr, cx + 20, b.y + 22, 11, 1 - 1.6 * pose);
 }
 
 void DrawStaff(cairo_t* cr, const SBox& b, double pose) {
   // The man at the right desk, a computer beside him: he looks up and waves.
-  const SPersonLook man{kSkin, ParseColour("#2A1C12", {}), kNavy};
+  const SPersonLook man{kSkin, kHairBlack, kNavy};
   const double top = b.y + b.h * 0.52;
   const double cx = b.x + b.w * 0.38;
   // The computer on the right of the desk.
@@ -186,7 +186,7 @@ void DrawStaff(cairo_t* cr, const SBox& b, double pose) {
 
 void DrawReports(cairo_t* cr, const SBox& b, double pose) {
   // The lady at the middle desk with the large dollar sign on it: she looks up and holds up a chart.
-  const SPersonLook lady{kSkin.Lighter(0.08), ParseColour("#8C3A1E", {}), ParseColour("#7A4A8C", {}), true};
+  const SPersonLook lady{kSkin.Lighter(0.08), kHairAuburn, kBlousePurple, true};
   const double top = b.y + b.h * 0.55;
   const double cx = b.x + b.w * 0.5;
   Torso(cr, cx, top - 28, 40, 30, lady.top);
@@ -199,7 +199,7 @@ void DrawReports(cairo_t* cr, const SBox& b, double pose) {
   Outlined(cr, kWhite, 1.2);
   for (int i = 0; i < 3; ++i) Rect(cr, cx + 33 + i * 8, chartY + 4 - (i + 1) * 5, 5, (i + 1) * 5, i == 2 ? kRed : kDesk);
   // The desk, its front a big dollar sign.
-  const SColour wood = ParseColour("#7A5A3A", {});
+  const SColour wood = kDeskWalnut;
   Rect(cr, b.x + 6, top + 12, 8, b.y + b.h - top - 12, wood.Darker(0.35));
   Rect(cr, b.x + b.w - 14, top + 12, 8, b.y + b.h - top - 12, wood.Darker(0.35));
   Panel(cr, SBox{b.x + 14, top + 12, b.w - 28, b.y + b.h - top - 14}, wood.Darker(0.08), 2);
@@ -245,7 +245,7 @@ void DrawPublicRelations(cairo_t* cr, const SBox& b, double pose) {
 
 void DrawFreelance(cairo_t* cr, const SBox& b, double pose) {
   // The freelance in his tie-dye shirt, standing: he waves his notepad.
-  const SPersonLook man{kSkin.Darker(0.15), ParseColour("#A0703A", {}), kYellow, true};
+  const SPersonLook man{kSkin.Darker(0.15), kHairSandy, kYellow, true};
   const double cx = b.x + b.w * 0.5, ground = b.y + b.h - 4;
   Line(cr, cx - 6, ground - 56, cx - 8, ground, 10, kNavy.Lighter(0.2));
   Line(cr, cx + 6, ground - 56, cx + 8, ground, 10, kNavy.Lighter(0.2));
@@ -255,7 +255,7 @@ void DrawFreelance(cairo_t* cr, const SBox& b, double pose) {
   cairo_new_path(cr);
   cairo_rectangle(cr, cx - 17, ground - 99, 34, 46);
   cairo_clip(cr);
-  const SColour rings[5] = {kRed, ParseColour("#E07A1F", {}), kYellow, kGaugeGreen, ParseColour("#2E6FC0", {})};
+  const SColour rings[5] = {kRed, kOrange, kYellow, kGaugeGreen, kBrightBlue};
   for (int i = 5; i >= 1; --i) Ellipse(cr, cx + 3, ground - 76, i * 6.0, i * 5.0, rings[i % 5]);
   cairo_restore(cr);
   Head(cr, cx, ground - 113, 12, man, 0.2 * (1 - pose));
@@ -269,7 +269,7 @@ void DrawFreelance(cairo_t* cr, const SBox& b, double pose) {
 
 void DrawLegal(cairo_t* cr, const SBox& b, double pose) {
   // The lawyer on the bench at the back, in a dark suit with his briefcase: he lifts it up.
-  const SPersonLook man{kSkin, ParseColour("#8C8C8C", {}), ParseColour("#2A2A36", {})};
+  const SPersonLook man{kSkin, kHairGrey, kSuit};
   const double ground = b.y + b.h - 3, seat = ground - 26;
   Bench(cr, b.x + 1, b.x + b.w - 1, seat, ground);
   const double cx = b.x + b.w * 0.42;
@@ -290,7 +290,7 @@ void DrawLegal(cairo_t* cr, const SBox& b, double pose) {
 
 void DrawShop(cairo_t* cr, const SBox& b, double pose) {
   // The shopper on her bench among her bags: she lifts one up.
-  const SPersonLook lady{kSkin.Darker(0.3), ParseColour("#1E1E24", {}), ParseColour("#D9546A", {}), true};
+  const SPersonLook lady{kSkin.Darker(0.3), kInk, kBlousePink, true};
   const double ground = b.y + b.h - 3, seat = ground - 28;
   Bench(cr, b.x + 1, b.x + b.w - 1, seat, ground);
   const double cx = b.x + b.w * 0.46;
@@ -314,7 +314,7 @@ void DrawShop(cairo_t* cr, const SBox& b, double pose) {
   Arm(cr, cx - 11, seat - 28, cx - 16, seat - 6, 7, lady.top, lady.skin);
   const double hy = seat - 6 - 30 * pose;
   Arm(cr, cx + 11, seat - 28, cx + 17, hy, 7, lady.top, lady.skin);
-  bag(cx + 10, hy + 4, 14, 16, ParseColour("#2E6FC0", {}));
+  bag(cx + 10, hy + 4, 14, 16, kBrightBlue);
 }
 
 // The blueprints on their easel.
@@ -323,7 +323,7 @@ void DrawExpansion(cairo_t* cr, const SBox& b, double lit) {
   Line(cr, b.x + b.w * 0.25, b.y + b.h * 0.6, b.x + b.w * 0.15, b.y + b.h - 2, 4, leg);
   Line(cr, b.x + b.w * 0.75, b.y + b.h * 0.6, b.x + b.w * 0.85, b.y + b.h - 2, 4, leg);
   const SBox sheet{b.x, b.y, b.w, b.h * 0.74};
-  const SColour blue = ParseColour("#2B5C9E", {}).Lighter(0.2 * lit);
+  const SColour blue = kBlueprint.Lighter(0.2 * lit);
   Panel(cr, sheet, blue, 2);
   const SColour chalk{0.92, 0.95, 1, 1};
   for (int i = 1; i < 8; ++i) Rect(cr, sheet.x + i * sheet.w / 8, sheet.y + 2, 0.7, sheet.h - 4, SColour{1, 1, 1, 0.25});
@@ -351,11 +351,11 @@ void DrawExpansion(cairo_t* cr, const SBox& b, double lit) {
 
 // The trophy case: a wooden cabinet with glass doors and cups on its shelf.
 void DrawTrophies(cairo_t* cr, const SBox& b, double lit) {
-  const SColour base = ParseColour("#7A5A20", {}).Lighter(0.28 * lit);
+  const SColour base = kCaseWood.Lighter(0.28 * lit);
   Panel(cr, b, base, 3);
   const double plateH = 19;
   const SBox glass{b.x + 5, b.y + 5, b.w - 10, b.h - plateH - 14};
-  Rect(cr, glass.x, glass.y, glass.w, glass.h, ParseColour("#CFE3EE", {}).Lighter(0.2 * lit));
+  Rect(cr, glass.x, glass.y, glass.w, glass.h, kCaseGlass.Lighter(0.2 * lit));
   const double shelf = glass.y + glass.h * 0.78;
   Rect(cr, glass.x, shelf, glass.w, 3, base.Darker(0.2));
   const SColour metals[3] = {kShelfSilver, kShelfGold, kShelfBronze};
@@ -379,11 +379,11 @@ void DrawTrophies(cairo_t* cr, const SBox& b, double lit) {
 
 // The archive's glass door, its name on the glass and the shelves of old issues behind it.
 void DrawArchive(cairo_t* cr, const SBox& b, double lit) {
-  const SColour frame = ParseColour("#55606E", {}).Lighter(0.28 * lit);
+  const SColour frame = kArchiveFrame.Lighter(0.28 * lit);
   RoundedRect(cr, b, 3);
   Outlined(cr, frame, 1.5);
   const SBox glass{b.x + 6, b.y + 6, b.w - 12, b.h - 12};
-  Rect(cr, glass.x, glass.y, glass.w, glass.h, ParseColour("#9FC3D6", {}).Lighter(0.15 + 0.2 * lit));
+  Rect(cr, glass.x, glass.y, glass.w, glass.h, kArchiveGlass.Lighter(0.15 + 0.2 * lit));
   // Shelves and boxes seen through the glass.
   for (int i = 0; i < 4; ++i) {
     const double y = glass.y + 44 + i * 28;
@@ -428,12 +428,12 @@ cairo_surface_t* Backdrop() {
   surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
   cairo_t* cr = cairo_create(surface);
   const double w = 800;
-  FillVertical(cr, SBox{0, 0, w, 300}, ParseColour("#6F8AA6", {}), ParseColour("#4A6078", {}));
-  FillVertical(cr, SBox{0, 300, w, 300}, ParseColour("#9B7350", {}), ParseColour("#6E4E33", {}));
-  for (int i = 0; i < 12; ++i) Line(cr, i * 80.0 - 40, 515, i * 80.0 + 20, 300, 1, ParseColour("#5C4029", {}));
+  FillVertical(cr, SBox{0, 0, w, 300}, kOfficeWallTop, kOfficeWallBottom);
+  FillVertical(cr, SBox{0, 300, w, 300}, kOfficeFloorTop, kOfficeFloorBottom);
+  for (int i = 0; i < 12; ++i) Line(cr, i * 80.0 - 40, 515, i * 80.0 + 20, 300, 1, kOfficeFloorLine);
   Rect(cr, 0, 296, w, 6, kSlateBlue);
-  Rect(cr, 290, 60, 66, 52, ParseColour("#BFD8EA", {}));
-  for (int i = 0; i < 5; ++i) Rect(cr, 294 + i * 12.0, 86 - (i % 3) * 8.0, 9, 26 + (i % 3) * 8.0, ParseColour("#7D8FA3", {}));
+  Rect(cr, 290, 60, 66, 52, kOfficeWindow);
+  for (int i = 0; i < 5; ++i) Rect(cr, 294 + i * 12.0, 86 - (i % 3) * 8.0, 9, 26 + (i % 3) * 8.0, kOfficeTown);
   cairo_rectangle(cr, 290, 60, 66, 52);
   SetColour(cr, kInk);
   cairo_set_line_width(cr, 3);

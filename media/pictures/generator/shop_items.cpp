@@ -7,7 +7,6 @@
 
 namespace {
 using namespace house_palette;
-SColour C(const char* hex) { return ParseColour(hex, {}); }
 }  // namespace
 
 void DrawShopItem(cairo_t* cr, const std::string& item, const SBox& b, const SColour& body, const SColour& dark,
@@ -118,7 +117,7 @@ void DrawShopItem(cairo_t* cr, const std::string& item, const SBox& b, const SCo
     Rect(cr, x + w * 0.1, y + h * 0.4, w * 0.8, h * 0.1, dark);
     Ellipse(cr, x + w * 0.3, y + h * 0.5, w * 0.18, h * 0.2, body);
     Ellipse(cr, x + w * 0.7, y + h * 0.5, w * 0.18, h * 0.2, body);
-    Ellipse(cr, x + w * 0.3, y + h * 0.5, w * 0.1, h * 0.12, C("#4FD06A"));
-    Ellipse(cr, x + w * 0.7, y + h * 0.5, w * 0.1, h * 0.12, C("#4FD06A"));
+    Ellipse(cr, x + w * 0.3, y + h * 0.5, w * 0.1, h * 0.12, kSignalGreen);
+    Ellipse(cr, x + w * 0.7, y + h * 0.5, w * 0.1, h * 0.12, kSignalGreen);
   }
 }

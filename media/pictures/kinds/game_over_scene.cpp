@@ -19,7 +19,7 @@ void DrawEndScene(cairo_t* cr, const SPictureSpec& pic) {
   SSeededRandom random(pic.name);
   if (won) {
     for (int i = 0; i < 90; ++i) {
-      const SColour colours[4] = {kRed, kYellow, kCream, ParseColour("#2E6FC0", {})};
+      const SColour colours[4] = {kRed, kYellow, kCream, kBrightBlue};
       Rect(cr, area.x + random.Range(0, area.w), area.y + random.Range(0, area.h), random.Range(4, 9),
            random.Range(3, 6), colours[random.Below(4)]);
     }
@@ -50,7 +50,7 @@ void DrawEndScene(cairo_t* cr, const SPictureSpec& pic) {
       cairo_save(cr);
       cairo_translate(cr, door.x + door.w / 2, door.y + 120 + i * 130);
       cairo_rotate(cr, i ? 0.22 : -0.18);
-      Rect(cr, -150, -14, 300, 28, ParseColour("#A8804F", {}));
+      Rect(cr, -150, -14, 300, 28, kPlank);
       cairo_restore(cr);
     }
     Panel(cr, SBox{door.x + 30, door.y + 160, door.w - 60, 50}, kCream, 4);

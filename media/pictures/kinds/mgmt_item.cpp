@@ -12,8 +12,6 @@
 namespace {
 using namespace house_palette;
 
-SColour C(const char* hex) { return ParseColour(hex, {}); }
-
 void DrawItem(cairo_t* cr, const SPictureSpec& pic) {
   const std::string style = pic.Get("style", "solid");
   const std::string item = pic.Get("item", "suv");
@@ -26,7 +24,7 @@ void DrawItem(cairo_t* cr, const SPictureSpec& pic) {
   const SBox area = style == "large" || style == "locked" ? SBox{w * 0.12, h * 0.1, w * 0.76, h * 0.8}
                                                           : SBox{2, 2, w - 4, h - 4};
   if (style == "locked") {
-    const SColour shade = C("#4A4A52");
+    const SColour shade = kLockedGrey;
     DrawShopItem(cr, item, area, shade, shade.Darker(0.3), shade.Lighter(0.15));
     cairo_rectangle(cr, 0, 0, w, h);
     SetColour(cr, SColour{0.1, 0.1, 0.12, 0.35});
@@ -47,7 +45,7 @@ void DrawItem(cairo_t* cr, const SPictureSpec& pic) {
     DrawShopItem(cr, item, area, chalk, SColour{1, 1, 1, 0.85}, SColour{1, 1, 1, 0.4});
     return;
   }
-  DrawShopItem(cr, item, area, body, kInk, C("#BFD6E8"));
+  DrawShopItem(cr, item, area, body, kInk, kItemGlass);
 }
 }  // namespace
 

@@ -14,8 +14,6 @@
 namespace {
 using namespace house_palette;
 
-SColour C(const char* hex) { return ParseColour(hex, {}); }
-
 STextLook Look(double size, const SColour& colour, bool bold) {
   STextLook look;
   look.size = size;
@@ -33,8 +31,8 @@ bool Edges(const std::string& value, SBox& box, std::string& label) {
 
 void DrawBuilding(cairo_t* cr, const SBox& a, int level, bool copter) {
   // Sky, a street and the building growing with the level.
-  FillVertical(cr, a, C("#9EC3E0"), C("#DCE8F0"));
-  Rect(cr, a.x, a.y + a.h - 24, a.w, 24, C("#55585E"));
+  FillVertical(cr, a, kSkyTop, kSkyBottom);
+  Rect(cr, a.x, a.y + a.h - 24, a.w, 24, kStreet);
   Rect(cr, a.x, a.y + a.h - 26, a.w, 3, kCreamShade);
   const int floors = 2 + level * 2;
   const int bays = 3 + level;
@@ -42,14 +40,14 @@ void DrawBuilding(cairo_t* cr, const SBox& a, int level, bool copter) {
   const double bw = std::min(a.w - 30, 70.0 + bays * 34.0);
   const double bx = a.x + (a.w - bw) / 2;
   const double by = a.y + a.h - 26 - floors * floorH;
-  const SColour wall = level >= 3 ? C("#7F8C99") : C("#B5835A");
+  const SColour wall = level >= 3 ? kConcrete : kBrick;
   Rect(cr, bx, by, bw, floors * floorH, wall);
   Rect(cr, bx - 4, by - 8, bw + 8, 8, wall.Darker(0.3));
   for (int f = 0; f < floors; ++f)
     for (int b = 0; b < bays; ++b) {
       const double wx = bx + 12 + b * (bw - 24) / bays;
       Rect(cr, wx, by + f * floorH + floorH * 0.22, (bw - 24) / bays - 10, floorH * 0.56,
-           (f + b) % 3 ? C("#F4E7A8") : C("#32485E"));
+           (f + b) % 3 ? kLitWindow : kDarkWindow);
     }
   Rect(cr, bx + bw / 2 - 16, a.y + a.h - 26 - floorH * 0.9, 32, floorH * 0.9, kInk);
   // The paper's sign on the roof.
@@ -63,7 +61,7 @@ void DrawBuilding(cairo_t* cr, const SBox& a, int level, bool copter) {
     // A helipad and the paper's helicopter on it.
     const double hx = bx + bw - 60, hy = by - 46;
     Rect(cr, hx - 6, by - 10, 64, 4, kYellow);
-    DrawShopItem(cr, "copter", SBox{hx - 6, hy - 10, 68, 44}, kRed, kInk, C("#BFD6E8"));
+    DrawShopItem(cr, "copter", SBox{hx - 6, hy - 10, 68, 44}, kRed, kInk, kItemGlass);
   }
 }
 
@@ -72,8 +70,8 @@ void DrawShelves(cairo_t* cr, const SPictureSpec& pic) {
     SBox box;
     std::string label;
     if (!Edges(value, box, label)) continue;
-    Rect(cr, box.x, box.y, box.w, box.h, C("#6B4226"));
-    Rect(cr, box.x, box.y, box.w, 3, C("#9A6A42"));
+    Rect(cr, box.x, box.y, box.w, box.h, kShelfWood);
+    Rect(cr, box.x, box.y, box.w, 3, kShelfEdge);
     Rect(cr, box.x, box.y + box.h - 2, box.w, 2, kWalnut);
   }
   // A faint plaque where each trophy will stand.
@@ -89,13 +87,13 @@ void DrawRoom(cairo_t* cr, const SPictureSpec& pic) {
   SBox a;
   std::string label;
   if (!Edges(pic.Get("area"), a, label)) return;
-  FillVertical(cr, a, C("#6E5A48"), C("#4A3B2E"));
-  Rect(cr, a.x, a.y + a.h * 0.62, a.w, a.h * 0.38, C("#8C7A64"));
+  FillVertical(cr, a, kShopWallTop, kShopWallBottom);
+  Rect(cr, a.x, a.y + a.h * 0.62, a.w, a.h * 0.38, kShopFloor);
   for (const std::string& value : pic.GetAll("shelf")) {
     SBox box;
     if (!Edges(value, box, label)) continue;
     Rect(cr, box.x, box.y, box.w, box.h, kWalnut);
-    Rect(cr, box.x, box.y, box.w, 2, C("#9A6A42"));
+    Rect(cr, box.x, box.y, box.w, 2, kShelfEdge);
   }
   for (const std::string& value : pic.GetAll("spot")) {
     SBox box;
@@ -113,8 +111,8 @@ void DrawGraphFrame(cairo_t* cr, const SPictureSpec& pic) {
   if (!Edges(pic.Get("area"), a, label)) return;
   Rect(cr, a.x, a.y, a.w, a.h, kWhite);
   for (int i = 0; i <= 10; ++i) {
-    Rect(cr, a.x, a.y + a.h * i / 10.0, a.w, 1, i == 10 ? kInk : C("#D6D0C4"));
-    Rect(cr, a.x + a.w * i / 10.0, a.y, 1, a.h, i == 0 ? kInk : C("#E4DFD5"));
+    Rect(cr, a.x, a.y + a.h * i / 10.0, a.w, 1, i == 10 ? kInk : kGridLine);
+    Rect(cr, a.x + a.w * i / 10.0, a.y, 1, a.h, i == 0 ? kInk : kGridLineLight);
   }
   cairo_rectangle(cr, a.x + 0.5, a.y + 0.5, a.w, a.h);
   SetColour(cr, kInk);

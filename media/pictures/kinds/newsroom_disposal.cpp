@@ -27,11 +27,11 @@ STextLook Look(double size, bool bold, SAlign align = SAlign::Centre) {
 }
 
 void Trash(cairo_t* cr, const SBox& b) {
-  Panel(cr, b, ParseColour("#C9CDD3", kCream), 3);
+  Panel(cr, b, kTrashLight, 3);
   const double x = b.x + 5, w = b.w - 10;
   Rect(cr, x - 2, b.y + 5, w + 4, 4, kInk);
   Rect(cr, b.x + b.w / 2 - 4, b.y + 2, 8, 3, kInk);
-  Poly(cr, {x, b.y + 10, x + w, b.y + 10, x + w - 3, b.y + b.h - 4, x + 3, b.y + b.h - 4}, ParseColour("#6B7380", kInk));
+  Poly(cr, {x, b.y + 10, x + w, b.y + 10, x + w - 3, b.y + b.h - 4, x + 3, b.y + b.h - 4}, kTrashDark);
   for (int i = 1; i < 4; ++i) Line(cr, x + i * w / 4, b.y + 13, x + i * w / 4, b.y + b.h - 7, 1.5, kCream);
 }
 

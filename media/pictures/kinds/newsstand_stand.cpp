@@ -15,7 +15,7 @@ using namespace house_palette;
 void DrawStand(cairo_t* cr, const SPictureSpec& pic) {
   const double w = pic.width, h = pic.height;
   const int frame = std::max(1, std::min(48, pic.GetInt("frame", 1)));
-  FillVertical(cr, SBox{0, 0, w, h}, kDesk, ParseColour("#25313E", {}));
+  FillVertical(cr, SBox{0, 0, w, h}, kDesk, kKioskShade);
   // Awning stripes.
   const double awning = h * 0.16;
   for (int i = 0; i < 8; ++i) Rect(cr, i * w / 8, 0, w / 8 + 0.5, awning, i % 2 ? kCream : kRed);

@@ -26,11 +26,11 @@ void Figure(cairo_t* cr, double x, double ground, double h, double p, bool carry
 }
 
 void Espionage(cairo_t* cr, double w, double h, double t) {
-  FillVertical(cr, SBox{0, 0, w, h}, ParseColour("#14213A", {}), ParseColour("#2E3E5C", {}));
+  FillVertical(cr, SBox{0, 0, w, h}, kNightSkyTop, kNightSkyBottom);
   Ellipse(cr, w * 0.18, h * 0.13, 14, 14, kCream);
   const double ground = h * 0.86;
   // The rival paper's building, one window lit.
-  Rect(cr, w * 0.55, h * 0.18, w * 0.42, ground - h * 0.18, ParseColour("#222A38", {}));
+  Rect(cr, w * 0.55, h * 0.18, w * 0.42, ground - h * 0.18, kNightWall);
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 3; ++col) {
       const bool lit = row == 2 && col == 0;
@@ -60,11 +60,11 @@ void Espionage(cairo_t* cr, double w, double h, double t) {
 }
 
 void Sabotage(cairo_t* cr, double w, double h, double t) {
-  FillVertical(cr, SBox{0, 0, w, h}, ParseColour("#2A1E2E", {}), ParseColour("#4A2E2A", {}));
+  FillVertical(cr, SBox{0, 0, w, h}, kDuskTop, kDuskBottom);
   const double ground = h * 0.86;
   // The rival's press hall with its sign.
-  Rect(cr, w * 0.45, h * 0.35, w * 0.5, ground - h * 0.35, ParseColour("#3A3036", {}));
-  Poly(cr, {w * 0.43, h * 0.36, w * 0.7, h * 0.22, w * 0.97, h * 0.36}, ParseColour("#2A2226", {}));
+  Rect(cr, w * 0.45, h * 0.35, w * 0.5, ground - h * 0.35, kPressHall);
+  Poly(cr, {w * 0.43, h * 0.36, w * 0.7, h * 0.22, w * 0.97, h * 0.36}, kPressRoof);
   Rect(cr, w * 0.52, h * 0.42, w * 0.36, h * 0.08, kRed);
   STextLook look;
   look.bold = true;

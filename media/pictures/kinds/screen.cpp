@@ -1,7 +1,7 @@
 // Backgrounds of screens and dialog boxes: a themed ground, a title band, panels, static texts and the
 // buttons drawn in at the very rectangles the screen tests for clicks, labelled, so a player sees where
 // to click. Rectangles are given in screen pixels, edges included; origin=x,y is where the picture sits.
-//   theme=office|paper|wood|dark|dialog colour=#RRGGBB title="..." origin=x,y panel-colour= ink=
+//   theme=office|paper|wood|dark|dialog colour=#RRGGBB title="..." title-width= origin=x,y panel-colour= ink=
 //   panel=l,t,r,b[:Title]  button=l,t,r,b:Label  text=l,t,r,b:Text  (each may repeat)
 //   go-button=l,t,r,b[:Label]  (a green button: the label, or a right arrow without one)
 //   button-colour= button-text= button-style= ...  (the look of the drawn-in buttons)
@@ -78,7 +78,9 @@ void DrawScreen(cairo_t* cr, const SPictureSpec& pic) {
     look.size = std::max(11.0, band * 0.7);  // a small box's title stays readable
     look.shadow = true;
     look.wrap = false;
-    DrawFittedText(cr, title, SBox{8, 0, w - 16, band}, look);
+    // title-width= keeps the title to that width about the middle (clear of a close box beside it).
+    const double titleW = std::clamp(pic.GetNumber("title-width", w - 16), 40.0, w - 16);
+    DrawFittedText(cr, title, SBox{(w - titleW) / 2, 0, titleW, band}, look);
   }
   for (const std::string& value : pic.GetAll("panel")) {
     SBox box;

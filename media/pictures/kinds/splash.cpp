@@ -71,7 +71,7 @@ void Fern(cairo_t* cr, double x, double y, double length, double angle, int dept
 
 void PublisherLogo(cairo_t* cr, const SPictureSpec& pic) {
   const double w = pic.width, h = pic.height;
-  const SColour deep = SpecColour(pic, "colour", ParseColour("#12372A", {}));
+  const SColour deep = SpecColour(pic, "colour", kSplashGreen);
   cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.42, 10, w / 2, h * 0.45, w * 0.7);
   const SColour light = deep.Lighter(0.25);
   cairo_pattern_add_color_stop_rgb(glow, 0, light.r, light.g, light.b);
@@ -82,7 +82,7 @@ void PublisherLogo(cairo_t* cr, const SPictureSpec& pic) {
   // A fern frond curling up beside a quill.
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  SetColour(cr, ParseColour("#8FD18B", {}));
+  SetColour(cr, kSplashLeaf);
   Fern(cr, w * 0.42, h * 0.66, h * 0.42, -M_PI / 2 - 0.35, 3);
   cairo_restore(cr);
   cairo_save(cr);
@@ -94,12 +94,12 @@ void PublisherLogo(cairo_t* cr, const SPictureSpec& pic) {
   cairo_curve_to(cr, h * 0.06, -h * 0.32, h * 0.05, -h * 0.14, 0, 0);
   SetColour(cr, kNewsprint);
   cairo_fill_preserve(cr);
-  SetColour(cr, ParseColour("#C9B98F", {}));
+  SetColour(cr, kSplashSand);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   cairo_move_to(cr, 0, h * 0.04);
   cairo_line_to(cr, 0, -h * 0.44);
-  SetColour(cr, ParseColour("#A08F66", {}));
+  SetColour(cr, kSplashSandDark);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_move_to(cr, -3, h * 0.02);
@@ -120,13 +120,13 @@ void PublisherLogo(cairo_t* cr, const SPictureSpec& pic) {
   look.bold = false;
   look.italic = true;
   look.size = h * 0.045;
-  look.colour = ParseColour("#B9D8B0", {});
+  look.colour = kSplashMint;
   DrawFittedText(cr, pic.Get("subtitle", "presents"), SBox{w * 0.05, h * 0.86, w * 0.9, h * 0.08}, look);
 }
 
 void DeveloperLogo(cairo_t* cr, const SPictureSpec& pic) {
   const double w = pic.width, h = pic.height;
-  FillVertical(cr, SBox{0, 0, w, h}, ParseColour("#10131C", {}), ParseColour("#23283A", {}));
+  FillVertical(cr, SBox{0, 0, w, h}, kSplashNightTop, kSplashNightBottom);
   // Concentric rings behind the monogram, like a printing press roller seen end-on.
   cairo_save(cr);
   for (int i = 0; i < 6; ++i) {
@@ -138,14 +138,14 @@ void DeveloperLogo(cairo_t* cr, const SPictureSpec& pic) {
   cairo_restore(cr);
   STextLook look;
   look.bold = true;
-  look.colour = ParseColour("#F6F1E4", {});
+  look.colour = kSplashPaper;
   look.size = h * 0.26;
   look.wrap = false;
   look.shadow = true;
   DrawFittedText(cr, pic.Get("title", "MWK"), SBox{w * 0.1, h * 0.27, w * 0.8, h * 0.32}, look);
   look.bold = false;
   look.size = h * 0.055;
-  look.colour = ParseColour("#F0A23A", {});
+  look.colour = kSplashAmber;
   DrawFittedText(cr, pic.Get("subtitle", "a game by MWK"), SBox{w * 0.1, h * 0.76, w * 0.8, h * 0.09}, look);
 }
 
