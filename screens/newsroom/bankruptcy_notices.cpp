@@ -33,9 +33,9 @@ constexpr SBoxLayout kBankruptcyBox = [] {
 enum { kOldMasthead, kNewMasthead };
 
 // The warning's pictures and its close button.
-const SSpriteRow kWarningPictures[] = {{"help close button", 456, 343}};
+const SSpriteRow kWarningPictures[] = {{"debt warning box", 246, 145}, {"help close button", 456, 343}};
 const SButton kWarningClose{SBankruptcyWarningDialog::kCloseRect, "help close button roll", 454, 341, kSfxSwitch};
-enum { kCloseButton, kCloseRoll };
+enum { kWarningBox, kCloseButton, kCloseRoll };
 
 }  // namespace
 
@@ -77,7 +77,6 @@ SBankruptcyWarningDialog::SBankruptcyWarningDialog(int turnsLeft) {
 void SBankruptcyWarningDialog::Start() {
   SScreen::Start();
   background = CreateSprite("Office Management main room", 0, 0);
-  box.boxSprite = ReplaceSprite(box.boxSprite, "debt warning box", 246, 145);
   sprites.Add(kWarningPictures);
   AddButtonRollovers(sprites, &kWarningClose, 1);
 }
@@ -86,7 +85,7 @@ void SBankruptcyWarningDialog::Run(double) {
   if (HasEnded()) return;
   if (!leaving) {
     if (background) background->Draw();
-    box.Draw();
+    sprites.Draw(kWarningBox);
     sprites.Draw(kCloseButton);
   }
   DrawHudStatus();

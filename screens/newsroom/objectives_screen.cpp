@@ -12,6 +12,7 @@
 #include "screens/newsroom/texts.h"
 
 namespace {
+const SButton kCloseButton{SObjectivesScreen::Layout::kCloseRect, "close button roll", 480, 443, kSfxSwitch};
 // The screen follows the game's own mode object, so a stale mode global never sends it to the wrong one.
 SScenario* ModeObject() { return gGame ? gGame->modeObject : nullptr; }
 SEnterprise* Enterprise() { return dynamic_cast<SEnterprise*>(ModeObject()); }
@@ -36,7 +37,7 @@ SObjectivesScreen::SObjectivesScreen() {
 void SObjectivesScreen::Start() {
   SScreen::Start();
   sprites.Add(Enterprise() ? "Objectives screen" : "Objectives screen b", 0, 0);
-  sprites.Add("close button roll", 480, 443);
+  AddButtonRollovers(sprites, &kCloseButton, 1);
   for (int i = 0; i < rowCount; ++i) sprites.Add("objective overlay", Layout::OverlayX, Layout::OverlayY(i));
 }
 
@@ -67,8 +68,7 @@ void SObjectivesScreen::Run(double dt) {
     DrawTextInRect(tutorial_texts::kFreePlayLine, DrawRectOf(rowRects[0]), kRowFormat, 1, 0, kTransparentBackground);
   }
 
-  if (IsMouseInRect(&Layout::kCloseRect, false)) sprites.Draw(kCloseRoll);
-  if (WasRectClicked(0, &Layout::kCloseRect, false, kSfxSwitch)) GoTo(SDestination::Office);
+  if (RunButton(kCloseButton, sprites, kCloseRoll)) GoTo(SDestination::Office);
   if (!leaving) DrawHudRollovers();
   DrawHudStatus();
   if (leaving) End();

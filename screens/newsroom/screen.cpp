@@ -19,8 +19,16 @@ uint8_t gCheatDialogOpen = 0;
 namespace {
 bool InTutorial() { return gGameMode == kModeTutorial; }
 
-constexpr const char* kWeekdayNames[5] = {RV_BITMAP("monday"), RV_BITMAP("tuesday"), RV_BITMAP("wednesday"),
-                                          RV_BITMAP("thursday"), RV_BITMAP("friday")};
+// The weekdays Monday to Friday, then the tutorial button and its rollover.
+constexpr SSpriteRow kBarPictures[] = {
+    {"monday", SHudLayout::kWeekdayX, SHudLayout::kWeekdayY},
+    {"tuesday", SHudLayout::kWeekdayX, SHudLayout::kWeekdayY},
+    {"wednesday", SHudLayout::kWeekdayX, SHudLayout::kWeekdayY},
+    {"thursday", SHudLayout::kWeekdayX, SHudLayout::kWeekdayY},
+    {"friday", SHudLayout::kWeekdayX, SHudLayout::kWeekdayY},
+    {"hud tutorial button", SHudLayout::kTutorialButtonX, SHudLayout::kTutorialButtonY},
+    {"hud tutorial button roll", SHudLayout::kTutorialButtonX, SHudLayout::kTutorialButtonY},
+};
 }  // namespace
 
 const SHudLayout::Row SHudLayout::kButtons[kHudButtonCount] = {
@@ -46,26 +54,11 @@ const SHudLayout::Row SHudLayout::kButtons[kHudButtonCount] = {
 
 void SHudBar::Load() {
   Release();
-  for (int i = 0; i < kHudButtonCount; ++i) {
-    const SHudLayout::Row& row = SHudLayout::kButtons[i];
-    rollovers[i] = CreateSprite(row.roll, row.rollX, row.rollY);
-  }
-  endTurnYesRoll = CreateSprite("db yes button roll", 391, 267);
-  endTurnNoRoll = CreateSprite("db no button roll", 464, 267);
-  for (int i = 0; i < 5; ++i) weekdaySprites[i] = CreateSprite(kWeekdayNames[i], SHudLayout::kWeekdayX, SHudLayout::kWeekdayY);
-  tutorialButton = CreateSprite("hud tutorial button", SHudLayout::kTutorialButtonX, SHudLayout::kTutorialButtonY);
-  tutorialButtonRoll =
-      CreateSprite("hud tutorial button roll", SHudLayout::kTutorialButtonX, SHudLayout::kTutorialButtonY);
+  for (const SHudLayout::Row& row : SHudLayout::kButtons) pictures.Add(row.roll, row.rollX, row.rollY);
+  pictures.Add(kBarPictures);
 }
 
-void SHudBar::Release() {
-  for (SSprite*& sprite : rollovers) FreeSprite(sprite);
-  for (SSprite*& sprite : weekdaySprites) FreeSprite(sprite);
-  FreeSprite(endTurnYesRoll);
-  FreeSprite(endTurnNoRoll);
-  FreeSprite(tutorialButton);
-  FreeSprite(tutorialButtonRoll);
-}
+void SHudBar::Release() { pictures.ReleaseAll(); }
 
 SScreen::SScreen() = default;
 
@@ -178,7 +171,7 @@ void SScreen::DrawHudStatus() {
   constexpr uint32_t kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   if (player) DrawFloatInRect(player->money, SHudLayout::kMoneyRect, kCentred, 0, 3, kTextWhite, kTransparentBackground);
   const uint32_t weekday = Weekday(game->turn);
-  if (weekday < 5 && hud.weekdaySprites[weekday]) hud.weekdaySprites[weekday]->Draw();
+  if (weekday < 5) hud.pictures.Draw(SHudBar::kWeekdays + weekday);
   if (player) {
     DrawIntFitted(player->fame, SHudLayout::kFameValueRect, kCentred, 0, 1, 0, kTransparentBackground);
     DrawIntFitted(player->perception, SHudLayout::kPerceptionValueRect, kCentred, 0, 1, 0, kTransparentBackground);
@@ -189,17 +182,15 @@ void SScreen::DrawHudStatus() {
 
 void SScreen::DrawHudRollovers() {
   const bool tutorial = InTutorial();
-  if (tutorial && hud.tutorialButton) hud.tutorialButton->Draw();
+  if (tutorial) hud.pictures.Draw(SHudBar::kTutorialButton);
   static constexpr SHudButton kOrder[] = {kHudOptions,  kHudArchives,  kHudInvestigation, kHudStaff,
                                           kHudReports,  kHudTrophyCase, kHudNextTurn,     kHudShopping,
                                           kHudExpansion, kHudLegal,     kHudPublicRelations, kHudFreelance};
   for (SHudButton button : kOrder) {
-    if (IsMouseInRect(&SHudLayout::kButtons[button].rect, false) && hud.rollovers[button])
-      hud.rollovers[button]->Draw();
+    if (IsMouseInRect(&SHudLayout::kButtons[button].rect, false)) hud.pictures.Draw(SHudBar::kRollovers + button);
   }
   if (IsMouseInRect(&SHudLayout::kButtons[kHudObjectives].rect, false)) {
-    SSprite* roll = tutorial ? hud.tutorialButtonRoll : hud.rollovers[kHudObjectives];
-    if (roll) roll->Draw();
+    hud.pictures.Draw(tutorial ? SHudBar::kTutorialButtonRoll : SHudBar::kRollovers + kHudObjectives);
   }
 }
 

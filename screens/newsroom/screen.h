@@ -60,12 +60,16 @@ struct SHudLayout {
 
 // The HUD bar's pictures and the end-of-turn boxes' state.
 struct SHudBar {
-  SSprite* rollovers[15] = {};  // by SHudButton
-  SSprite* endTurnYesRoll = nullptr;
-  SSprite* endTurnNoRoll = nullptr;
-  SSprite* tutorialButton = nullptr;
-  SSprite* tutorialButtonRoll = nullptr;
-  SSprite* weekdaySprites[5] = {};
+  // The bar's pictures: each button's rollover by SHudButton, then the weekdays Monday to Friday and the
+  // tutorial button with its rollover (it stands over the Objectives button in a lesson).
+  enum Picture {
+    kRollovers = 0,
+    kWeekdays = kHudButtonCount,
+    kTutorialButton = kWeekdays + 5,
+    kTutorialButtonRoll,
+    kPictureCount
+  };
+  SSpriteSet pictures;
   // Which of the two end-of-turn questions the screen's box shows (set only by the screen base).
   uint8_t endTurnBoxOpen = 0;
   uint8_t unassignedBoxOpen = 0;

@@ -174,7 +174,6 @@ SBoxAnswer SConfirmBox::Run() {
 
 void SConfirmBox::Release() {
   FreeSprite(boxSprite);
-  FreeSprite(boxSprite2);
   FreeSprite(checkSprite);
   FreeSprite(yesRoll);
   FreeSprite(noRoll);

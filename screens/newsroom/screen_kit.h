@@ -178,7 +178,6 @@ class SConfirmBox {
 
   // The pictures and rectangles of the open box (screens that draw their own box set them directly).
   SSprite* boxSprite = nullptr;
-  SSprite* boxSprite2 = nullptr;
   SSprite* checkSprite = nullptr;
   SSprite* yesRoll = nullptr;
   SSprite* noRoll = nullptr;

@@ -12,8 +12,10 @@ namespace {
 constexpr SSpriteRow kPictures[] = {
     {"tutorial box", 246, 146},           {"page left arrow", 259, 340},
     {"page right arrow", 285, 340},       {"help close button", 456, 343},
-    {"help close button grey", 456, 343}, {"help close button roll", 454, 341},
+    {"help close button grey", 456, 343},
 };
+// The box's buttons ignore the capture it holds.
+const SButton kCloseButton{STutorialBox::Layout::kCloseRect, "help close button roll", 454, 341, nullptr};
 
 constexpr int kTextFont = 1;
 
@@ -66,6 +68,7 @@ void STutorialBox::Start() {
   backAllowed = step != 0 && StepKind(lesson, step) == kStepWaitScreen && StepScreen(lesson, step - 1) == ownerScreenId;
   nextAllowed = StepKind(lesson, step + 1) == kStepWaitScreen && StepScreen(lesson, step + 1) == ownerScreenId;
   sprites.Add(kPictures);
+  AddButtonRollovers(sprites, &kCloseButton, 1);
 }
 
 void STutorialBox::Run(double) {
@@ -76,7 +79,7 @@ void STutorialBox::Run(double) {
     sprites.Draw(kCloseGrey);
   } else {
     sprites.Draw(kClose);
-    if (IsMouseInRect(&Layout::kCloseRect, true)) sprites.Draw(kCloseRoll);
+    DrawButtonRollover(kCloseButton, sprites, kCloseRoll, true);
   }
   DrawTextInRect(text, DrawRectOf(textRect), DT_WORDBREAK, kTextFont, 0, kTransparentBackground);
   gModalCapture = 1;

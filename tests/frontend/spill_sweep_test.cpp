@@ -164,21 +164,6 @@ struct SSeen {
   SSpill spill;
 };
 
-// Spills still being mended: where the sweep saw it (the start of its place) and the start of its text.
-struct SKnownSpill {
-  const char* where;
-  const char* text;
-};
-const SKnownSpill kKnownSpills[] = {
-    {"", "photo layer "},  // composed photos are not clipped to their picture yet
-};
-
-bool Known(const SSeen& seen) {
-  for (const SKnownSpill& known : kKnownSpills)
-    if (seen.where.rfind(known.where, 0) == 0 && seen.spill.what.rfind(known.text, 0) == 0) return true;
-  return false;
-}
-
 std::string Describe(const SSeen& seen) {
   std::ostringstream out;
   out << seen.where << ": " << seen.spill.why << " \"" << seen.spill.what.substr(0, 120) << "\" given " << seen.spill.place.left
@@ -206,10 +191,7 @@ class SpillSweep : public ScreenTest {
   }
 
   void ExpectNoSpills() {
-    for (const SSeen& seen : seen_) {
-      if (Known(seen)) std::printf("known spill, still to mend: %s\n", Describe(seen).c_str());
-      else ADD_FAILURE() << Describe(seen);
-    }
+    for (const SSeen& seen : seen_) ADD_FAILURE() << Describe(seen);
   }
 
   std::set<std::string> keys_;

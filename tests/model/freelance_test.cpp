@@ -3,6 +3,7 @@
 
 #include "model/company.h"
 #include "model/lead.h"
+#include "model/purchases.h"
 #include "model_fixture.h"
 
 namespace {
@@ -10,9 +11,9 @@ namespace {
 class Freelance : public GameTest {};
 
 TEST_F(Freelance, BoughtLeadSurvivesTheRefreshAndItsDeletionLeavesTheOffer) {
+  game->player->money = 1e6f;
   SLead* bought = game->freelanceLeads[1];
-  bought->purchased = 1;
-  game->player->leads.push_back(bought);
+  ASSERT_EQ(BuyLead(*game, bought), SActionResult::kDone);
   game->RefreshFreelanceLeads();
   ASSERT_EQ(game->freelanceLeads.size(), 3u);
   EXPECT_EQ(game->player->leads.back(), bought);
@@ -20,8 +21,7 @@ TEST_F(Freelance, BoughtLeadSurvivesTheRefreshAndItsDeletionLeavesTheOffer) {
 
   // Bought again from the new offer, then discarded by the player before the week ends.
   SLead* second = game->freelanceLeads[0];
-  second->purchased = 1;
-  game->player->leads.push_back(second);
+  ASSERT_EQ(BuyLead(*game, second), SActionResult::kDone);
   game->player->leads.pop_back();
   delete second;
   EXPECT_EQ(game->freelanceLeads.size(), 2u);
@@ -30,9 +30,8 @@ TEST_F(Freelance, BoughtLeadSurvivesTheRefreshAndItsDeletionLeavesTheOffer) {
 }
 
 TEST_F(Freelance, DeletingTheGameFreesEachLeadOnce) {
-  SLead* bought = game->freelanceLeads[2];
-  bought->purchased = 1;
-  game->player->leads.push_back(bought);
+  game->player->money = 1e6f;
+  ASSERT_EQ(BuyLead(*game, game->freelanceLeads[2]), SActionResult::kDone);
   DeleteGame();  // a double free would abort under the sanitizers and the allocator checks
   EXPECT_EQ(gGame, nullptr);
   new SGame();

@@ -12,6 +12,7 @@
 #include "model/issue.h"
 #include "model/lead.h"
 #include "model/lead_work.h"
+#include "model/purchases.h"
 #include "model/staff_member.h"
 #include "platform/core/random.h"
 
@@ -43,9 +44,9 @@ TEST_F(LeadWork, DiscardReleasesStaffAndADisposedFreelanceLeadLeavesTheOffer) {
   SCompany* player = game->player;
   game->RefreshFreelanceLeads();
   ASSERT_FALSE(game->freelanceLeads.empty());
+  player->money = 1e6f;
   SLead* bought = game->freelanceLeads[0];
-  bought->purchased = 1;
-  player->leads.push_back(bought);
+  ASSERT_EQ(BuyLead(*game, bought), SActionResult::kDone);
   auto* reporter = new SStaffMember(kReporter);
   reporter->owner = player;
   player->reporters.push_back(reporter);

@@ -18,7 +18,10 @@ class GameTest : public ::testing::Test {
   void SetUp() override {
     gDifficulty = 2;
     gGameMode = 0;
+    // A fixed seed: the new game's staff, leads and rivals are the same in every run.
+    gGameSeed = 2024;
     new SGame();
+    gGameSeed = 0;
     game = gGame;
     SRand(2024);
   }
