@@ -198,13 +198,14 @@ void SLeadsTurnResultsScreen::RunDisposalBox() {
   sprites.Draw(kSelectionFrame);
 
   const bool fewerThanFive = lead->photos.size() < size_t(kDisposalPhotoCount);
-  if (Clicked(Layout::kBoxOkRect) && fewerThanFive) {
+  const SButton ok{Layout::kBoxOkRect, "", 0, 0, kSfxSwitch};
+  if (ButtonClicked(ok) && fewerThanFive) {
     disposalBoxOpen = 0;
     disposalLead = nullptr;
     screenId = kListScreenId;
   }
   if (discardDue) sprites.Draw(kBoxOkGrey);
-  if (fewerThanFive && gInputActive && IsMouseInRect(&Layout::kBoxOkRect, false)) sprites.Draw(kBoxOkRoll);
+  if (fewerThanFive) DrawButtonRollover(ok, sprites, kBoxOkRoll);
   if (box.IsOpen()) HandlePhotoDisposalDialog();
 }
 

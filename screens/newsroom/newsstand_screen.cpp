@@ -138,15 +138,16 @@ void SNewsstandScreen::Run(double dt) {
   DrawWhite(FormatFloat(playerIssue ? playerIssue->sales : 0, 0), L::kPlayerSales);
   DrawWhite(FormatFloat(playerIssue ? playerIssue->subscribers : 0, 0), L::kPlayerSubscribers);
 
-  if (WasRectClicked(0, &L::kPlayerMasthead, false, kSfxSwitch)) GoTo(SDestination::NewsstandIssueViewer, -1);
+  if (ButtonClicked(SButton{L::kPlayerMasthead, "", 0, 0, kSfxSwitch})) GoTo(SDestination::NewsstandIssueViewer, -1);
   if (!leaving) {
-    if (gInputActive && IsMouseInRect(&L::kPlayerMasthead, false)) sprites.Draw(kCentreHover);
+    DrawButtonRollover(SButton{L::kPlayerMasthead, "", 0, 0, nullptr}, sprites, kCentreHover);
     for (int i = 0; i < 4; ++i) {
-      if (gInputActive && IsMouseInRect(&L::kBoxes[i], false)) sprites.Draw(kHover + i);
-      if (WasRectClicked(0, &L::kBoxes[i], false, kSfxSwitch) && GoTo(SDestination::NewsstandIssueViewer, i)) break;
+      if (RunButton(SButton{L::kBoxes[i], "", 0, 0, kSfxSwitch}, sprites, kHover + i) &&
+          GoTo(SDestination::NewsstandIssueViewer, i))
+        break;
     }
   }
-  if (!leaving && WasRectClicked(0, &L::kContinue, false, kSfxSwitch)) Continue();
+  if (!leaving && ButtonClicked(SButton{L::kContinue, nullptr, 0, 0, kSfxSwitch})) Continue();
   if (leaving) End();
 }
 

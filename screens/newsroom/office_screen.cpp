@@ -38,8 +38,6 @@ const SSpriteRow kPictures[] = {
 const SBoxLayout kEventNoticeBox = WithSound(kNoticeBox, kSfxSwitch);
 const SBoxLayout kEventQuestionBox = WithSound(kTallQuestionBox, kSfxSwitch);
 
-bool Hovered(const SRect& rect) { return gInputActive && IsMouseInRect(&rect, false); }
-
 void DrawIf(SSprite* sprite) {
   if (sprite) sprite->Draw();
 }
@@ -244,16 +242,16 @@ void SOfficeScreen::HandleBriefingBox() {
   SGame* game = GetGame();
   sprites.Draw(kBriefingBox);
   sprites.Draw(kHelpClose);
-  if (Hovered(boxCloseRect)) sprites.Draw(kHelpCloseRoll);
+  const bool closed = RunButton(SButton{boxCloseRect, "", 0, 0, kSfxSwitch}, sprites, kHelpCloseRoll);
   if (game->modeObject)
     DrawTextInRect(game->modeObject->introText.c_str(), briefingTextRect, DT_WORDBREAK, 1, 0,
                    kTransparentBackground);
-  if (WasRectClicked(0, &boxCloseRect, false, kSfxSwitch)) game->scenarioBriefingPending = 0;
+  if (closed) game->scenarioBriefingPending = 0;
 }
 
 void SOfficeScreen::HandleEnterpriseLevelBox() {
   SGame* game = GetGame();
   sprites.Draw(kBriefingBox);
-  if (Hovered(boxCloseRect)) sprites.Draw(kLevelOkRoll);
-  if (WasRectClicked(0, &boxCloseRect, false, kSfxSwitch)) game->enterpriseBriefingPending = 0;
+  if (RunButton(SButton{boxCloseRect, "", 0, 0, kSfxSwitch}, sprites, kLevelOkRoll))
+    game->enterpriseBriefingPending = 0;
 }
