@@ -40,6 +40,7 @@ void BM_InvestigationFrame(benchmark::State& state) {
   bench.Show(new SInvestigationScreen);
   bench.MoveMouse(600, 120);
   bench.Frame();
+  bench.Frame();
   for (auto _ : state) {
     bench.Frame();
     benchmark::ClobberMemory();

@@ -1,6 +1,7 @@
 // Benchmarks of the model without screens: a simulated run, saving and loading a long game, one HTML export.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 
@@ -48,6 +49,39 @@ void BM_Simulate1000Weeks(benchmark::State& state) {
   DeleteGame();
 }
 BENCHMARK(BM_Simulate1000Weeks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 2,000 weeks of one mode (0 free play, 1 scenario, 2 Enterprise, 3 tutorial) with the built-in player, kept
+// solvent, a game that ends followed by the next: weeks per second, and the cost of the last 100 weeks as a
+// multiple of the first 100 (last_over_first: the weekly cost should stay flat as the game grows).
+void BM_TwoThousandWeeks(benchmark::State& state) {
+  EnsureWords();
+  constexpr int kWeeks = 2000, kSpan = 100;
+  double first = 0, last = 0, total = 0;
+  for (auto _ : state) {
+    SGameChoice choice = FreePlay();
+    choice.mode = int(state.range(0));
+    choice.variant = choice.mode == 2 ? 1 : 0;
+    StartChosenGame(choice);
+    SAutoPlayer player;
+    player.keepSolvent = true;
+    for (int week = 0; week < kWeeks; ++week) {
+      const auto start = std::chrono::steady_clock::now();
+      const bool over = player.PlayWeek(*gGame).gameOver;
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      total += seconds;
+      if (week < kSpan) first += seconds;
+      if (week >= kWeeks - kSpan) last += seconds;
+      if (over) {
+        ++choice.seed;
+        StartChosenGame(choice);
+      }
+    }
+  }
+  state.counters["weeks_per_second"] = total > 0 ? kWeeks * double(state.iterations()) / total : 0;
+  state.counters["last_over_first"] = first > 0 ? last / first : 0;
+  DeleteGame();
+}
+BENCHMARK(BM_TwoThousandWeeks)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SaveAndLoadAfter500Weeks(benchmark::State& state) {
   EnsureWords();

@@ -140,4 +140,23 @@ void BM_ReadSlotAfter500Weeks(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSlotAfter500Weeks)->Unit(benchmark::kMillisecond);
 
+// A slot of a long game: 2,000 weeks kept solvent, read back whole (the file and the game it holds).
+void BM_ReadSlotAfter2000Weeks(benchmark::State& state) {
+  STempHome home;
+  SGameChoice choice;
+  choice.seed = 5;
+  StartChosenGame(choice);
+  SAutoPlayer player;
+  player.keepSolvent = true;
+  for (int week = 0; week < 2000; ++week) player.PlayWeek(*GetGame());
+  const std::string path = home.path + "/save2.dat";
+  WriteSlotFile(path, "bench");
+  for (auto _ : state) {
+    if (LoadSlotFile(path) != SSlotResult::kDone) state.SkipWithError("the slot did not load");
+  }
+  state.counters["bytes"] = double(std::filesystem::file_size(path));
+  DeleteGame();
+}
+BENCHMARK(BM_ReadSlotAfter2000Weeks)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/display.h"
+#include "engine/draw_record.h"
 #include "engine/spill_record.h"
 #include "platform/core/font_face.h"
 #include "platform/core/surface.h"
@@ -206,18 +208,96 @@ int LineLeft(int lineWidth, const SRect& rect, uint32_t format) {
   return rect.left;
 }
 
-// One DrawText call in the current style.
-void DrawTextOnce(const std::string& text, const SRect& rect, uint32_t format) {
-  SFontFace* font = Font(gTextStyle.font);
+// A text laid out in a rectangle: for each line its background box and the coverage of its glyphs, both
+// clipped to what the call may touch.
+struct SLaidOutLine {
+  SRect box;
+  SCoverageMask mask;
+};
+struct SLaidOutText {
+  std::vector<SLaidOutLine> lines;
+  size_t bytes = 0;
+};
+
+// Two generations of laid-out texts: a text found in the older one moves to the newer; when the newer one
+// has grown past its budget it becomes the older and the oldest texts go. A screen's texts stay while they
+// are drawn, and a long game does not pile up texts nobody shows any more.
+constexpr size_t kTextCacheBudget = 8u << 20;
+bool gTextCacheEnabled = true;
+std::unordered_map<std::string, SLaidOutText> gTextCache[2];
+size_t gTextCacheBytes = 0;  // of the newer generation
+std::string gTextKey;
+
+void BuildKey(const char* text, const SRect& rect, uint32_t format, int font, const STarget& target) {
+  const int32_t fields[] = {rect.left, rect.top, rect.right, rect.bottom, static_cast<int32_t>(format),
+                            font, target.width, target.height};
+  gTextKey.assign(reinterpret_cast<const char*>(fields), sizeof fields);
+  gTextKey.append(text);
+}
+
+void LayOutText(SFontFace& font, const std::string& text, const SRect& rect, uint32_t format, const STarget& target,
+                SLaidOutText& out) {
+  const std::vector<std::string> lines = LayOut(font, text, rect, format);
+  SRect clip = SRect{0, 0, target.width, target.height};
+  if (!(format & DT_NOCLIP)) clip = Intersect(clip, rect);
+  int y = LineTop(font, rect, format, static_cast<int>(lines.size()));
+  out.lines.resize(lines.size());
+  out.bytes = sizeof out + lines.size() * sizeof(SLaidOutLine);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int width = font.TextWidth(lines[i]);
+    const int x = LineLeft(width, rect, format);
+    SLaidOutLine& line = out.lines[i];
+    line.box = Intersect(SRect{0, 0, target.width, target.height},
+                         Intersect(clip, SRect{x, y, x + width, y + font.CellHeight()}));
+    font.BuildMask(clip, SRect{0, 0, target.width, target.height}, x, y, lines[i], line.mask);
+    out.bytes += line.mask.Bytes();
+    y += font.CellHeight();
+  }
+}
+
+std::string Shown(const char* text, uint32_t format) {
+  return format & DT_NOPREFIX ? std::string(text) : StripPrefixes(text);
+}
+
+const SLaidOutText& CachedLayout(SFontFace& font, int fontIndex, const char* text, const SRect& rect,
+                                 uint32_t format, const STarget& target) {
+  BuildKey(text, rect, format, fontIndex, target);
+  if (auto found = gTextCache[0].find(gTextKey); found != gTextCache[0].end()) return found->second;
+  if (gTextCacheBytes > kTextCacheBudget) {
+    gTextCache[1].swap(gTextCache[0]);
+    gTextCache[0].clear();
+    gTextCacheBytes = 0;
+  }
+  if (auto old = gTextCache[1].extract(gTextKey)) {
+    gTextCacheBytes += old.mapped().bytes;
+    return gTextCache[0].insert(std::move(old)).position->second;
+  }
+  SLaidOutText& laidOut = gTextCache[0][gTextKey];
+  LayOutText(font, Shown(text, format), rect, format, target, laidOut);
+  gTextCacheBytes += laidOut.bytes;
+  return laidOut;
+}
+
+// One DrawText call in a font, colour and background.
+void DrawTextPixels(const char* text, const SRect& rect, uint32_t format, int fontIndex, int colourIndex,
+                    int backgroundIndex) {
+  SFontFace* font = Font(fontIndex);
   if (!font) return;
   const STarget target = Target();
   if (!target.pixels) return;
-  const std::vector<std::string> lines = LayOut(*font, text, rect, format);
+  const uint16_t colour = PaletteColour565(ClampColour(colourIndex));
+  const bool opaque = backgroundIndex != kTransparentBackground;
+  const uint16_t background = PaletteColour565(ClampColour(backgroundIndex));
+  if (gTextCacheEnabled) {
+    for (const SLaidOutLine& line : CachedLayout(*font, fontIndex, text, rect, format, target).lines) {
+      if (opaque) FillRect(target, line.box, background);
+      BlendCoverage(target.pixels, target.pitch, line.mask, colour);
+    }
+    return;
+  }
+  const std::vector<std::string> lines = LayOut(*font, Shown(text, format), rect, format);
   SRect clip = SRect{0, 0, target.width, target.height};
   if (!(format & DT_NOCLIP)) clip = Intersect(clip, rect);
-  const uint16_t colour = PaletteColour565(ClampColour(gTextStyle.textColour));
-  const bool opaque = gTextStyle.background != kTransparentBackground;
-  const uint16_t background = PaletteColour565(ClampColour(gTextStyle.background));
   int y = LineTop(*font, rect, format, static_cast<int>(lines.size()));
   for (const std::string& line : lines) {
     const int width = font->TextWidth(line);
@@ -226,6 +306,23 @@ void DrawTextOnce(const std::string& text, const SRect& rect, uint32_t format) {
     font->Draw(target.pixels, target.pitch, clip, x, y, line, colour);
     y += font->CellHeight();
   }
+}
+
+// One DrawText call in the current style: drawn now, or recorded for the present.
+void DrawTextOnce(const char* text, const SRect& rect, uint32_t format) {
+  if (RecordingDraws()) {
+    SDrawCommand command;
+    command.kind = SDrawCommand::SKind::Text;
+    command.text = text;
+    command.rect = rect;
+    command.format = format;
+    command.font = gTextStyle.font;
+    command.colour = gTextStyle.textColour;
+    command.background = gTextStyle.background;
+    RecordDraw(std::move(command));
+    return;
+  }
+  DrawTextPixels(text, rect, format, gTextStyle.font, gTextStyle.textColour, gTextStyle.background);
 }
 
 // The part of a glyph's bitmap that is clearly inked (at least half covered), relative to the bitmap; empty
@@ -344,16 +441,15 @@ void SetTextStyle(int font, int colour, int background) {
 void DrawTextInRect(const char* text, const SRect& rect, uint32_t format, int font, int colour, int background) {
   if (!text) return;
   AcquireBackBufferDC();
-  const std::string shown = format & DT_NOPREFIX ? std::string(text) : StripPrefixes(text);
   if (gRecording) gRecord.push_back(SDrawnText{text, rect, format, font, colour, background});
   if (format & DT_CALCRECT) return;  // measuring only: MeasureTextInRect gives the size
-  if (SpillRecordOn()) CheckFit(shown, rect, format, font);
+  if (SpillRecordOn()) CheckFit(Shown(text, format), rect, format, font);
   if (colour == kTextWhite) {
     SetTextStyle(font, 0, background);
-    DrawTextOnce(shown, SRect{rect.left - 1, rect.top + 1, rect.right - 1, rect.bottom + 1}, format);
+    DrawTextOnce(text, SRect{rect.left - 1, rect.top + 1, rect.right - 1, rect.bottom + 1}, format);
   }
   SetTextStyle(font, colour, background);
-  DrawTextOnce(shown, rect, format);
+  DrawTextOnce(text, rect, format);
 }
 
 void DrawIntInRect(int value, const SRect& rect, uint32_t format, int decimals, int font, int colour,
@@ -409,8 +505,7 @@ int GetTextWidth(const char* text) {
 SRect MeasureTextInRect(const char* text, const SRect& rect, uint32_t format, int font) {
   SFontFace* face = Font(font);
   if (!face || !text) return SRect{rect.left, rect.top, rect.left, rect.top};
-  const std::string shown = format & DT_NOPREFIX ? std::string(text) : StripPrefixes(text);
-  const std::vector<std::string> lines = LayOut(*face, shown, rect, format);
+  const std::vector<std::string> lines = LayOut(*face, Shown(text, format), rect, format);
   int width = 0;
   for (const std::string& line : lines) width = std::max(width, face->TextWidth(line));
   return SRect{rect.left, rect.top, rect.left + width, rect.top + face->CellHeight() * static_cast<int>(lines.size())};
@@ -456,6 +551,15 @@ void DrawLine(int x0, int y0, int x1, int y1, int colour, int thickness) {
   AcquireBackBufferDC();
   gTextStyle.lineColour = ClampColour(colour);
   gTextStyle.background = kTransparentBackground;
+  if (RecordingDraws()) {
+    SDrawCommand command;
+    command.kind = SDrawCommand::SKind::Lines;
+    command.points = {x0, y0, x1, y1};
+    command.colour = colour;
+    command.font = thickness;
+    RecordDraw(std::move(command));
+    return;
+  }
   const STarget target = Target();
   if (!target.pixels) return;
   Line(target, x0, y0, x1, y1, PaletteColour565(colour), thickness);
@@ -465,10 +569,44 @@ void DrawPolyline(const SPoint* points, int count, int colour, int thickness) {
   AcquireBackBufferDC();
   gTextStyle.lineColour = ClampColour(colour);
   gTextStyle.background = kTransparentBackground;
+  if (RecordingDraws()) {
+    if (!points) return;
+    SDrawCommand command;
+    command.kind = SDrawCommand::SKind::Lines;
+    for (int i = 0; i < count; ++i) command.points.insert(command.points.end(), {points[i].x, points[i].y});
+    command.colour = colour;
+    command.font = thickness;
+    RecordDraw(std::move(command));
+    return;
+  }
   const STarget target = Target();
   if (!target.pixels || !points) return;
   for (int i = 1; i < count; ++i)
     Line(target, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, PaletteColour565(colour), thickness);
+}
+
+void SetTextCacheEnabled(bool enabled) {
+  gTextCacheEnabled = enabled;
+  ClearTextCache();
+}
+
+void ClearTextCache() {
+  gTextCache[0].clear();
+  gTextCache[1].clear();
+  gTextCacheBytes = 0;
+}
+
+void DrawTextCommand(const SDrawCommand& command) {
+  if (command.kind == SDrawCommand::SKind::Text) {
+    DrawTextPixels(command.text.c_str(), command.rect, command.format, command.font, command.colour,
+                   command.background);
+    return;
+  }
+  const STarget target = Target();
+  if (!target.pixels) return;
+  for (size_t i = 2; i + 1 < command.points.size(); i += 2)
+    Line(target, command.points[i - 2], command.points[i - 1], command.points[i], command.points[i + 1],
+         PaletteColour565(command.colour), command.font);
 }
 
 void StartTextRecord() {

@@ -100,3 +100,9 @@ struct SDrawnText {
 };
 void StartTextRecord();
 std::vector<SDrawnText> TakeTextRecord();
+
+// Laid-out texts are kept between frames (by text, font, rectangle, format and the back buffer's size) with
+// the coverage of their glyphs, so a screen that writes the same texts every frame only blends them. Off,
+// every call lays its text out and draws it glyph by glyph; the pixels are the same either way.
+void SetTextCacheEnabled(bool enabled);
+void ClearTextCache();

@@ -203,13 +203,15 @@ void SGame::UpdatePlayerAwards() {
 
 void SGame::TallySalesStreak() {
   if (!player) return;
-  std::vector<const SFinanceRecord*> weeks;
-  for (const SFinanceRecord* record : financeRecords)
-    if (record && record->publishingWeek) weeks.push_back(record);
-  if (weeks.size() < 5) return;
-  // Added in double and held within the counter's range, so a hostile record cannot wrap it.
+  // The last five publishing weeks, found from the end: the walk does not grow with the game.
+  const SFinanceRecord* weeks[5] = {};
+  size_t found = 0;
+  for (size_t i = financeRecords.size(); i-- > 0 && found < 5;)
+    if (const SFinanceRecord* record = financeRecords[i]; record && record->publishingWeek) weeks[found++] = record;
+  if (found < 5) return;
+  // Added in double, oldest first, and held within the counter's range, so a hostile record cannot wrap it.
   double sum = 0;
-  for (size_t i = weeks.size() - 5; i < weeks.size(); ++i) sum += double(weeks[i]->copiesSold);
+  for (size_t i = 5; i-- > 0;) sum += double(weeks[i]->copiesSold);
   player->copiesSoldLastFive = uint32_t(std::clamp(sum, 0.0, double(UINT32_MAX)));
 }
 

@@ -316,3 +316,17 @@ int32_t SGame::PickFreeMastheadIndex(int n) const {
     if (!used(r)) return r;
   return -1;
 }
+
+bool SGame::IsArchived(const SIssue* issue) {
+  if (!issue) return false;
+  // The index holds the serials of archive[0, archiveIndexed_); it is made anew when the archive shrank or
+  // the entry it ended with is no longer there.
+  const auto serialAt = [this](size_t i) { return archive[i] ? archive[i]->serial : 0; };
+  if (archiveIndexed_ > archive.size() || (archiveIndexed_ > 0 && serialAt(archiveIndexed_ - 1) != archiveLast_)) {
+    archiveIndex_.clear();
+    archiveIndexed_ = 0;
+  }
+  for (; archiveIndexed_ < archive.size(); ++archiveIndexed_) archiveIndex_.insert(serialAt(archiveIndexed_));
+  archiveLast_ = archiveIndexed_ > 0 ? serialAt(archiveIndexed_ - 1) : 0;
+  return archiveIndex_.count(issue->serial) != 0;
+}

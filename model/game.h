@@ -2,6 +2,7 @@
 // freelance offer, the archive of published issues, finance records and the events.
 #pragma once
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "model/random_event.h"
@@ -70,6 +71,9 @@ class SGame : public SSerializable {
   std::vector<SLead*> freelanceLeads;
   std::vector<SStaffMember*> applicants;
   std::vector<SIssue*> archive;
+  // Whether the issue is in the archive, without walking it: the archive only grows at its end (or is
+  // emptied), so the index takes in what was appended since the last question.
+  bool IsArchived(const SIssue* issue);
   SCompany* player = nullptr;
   SCompetitor* competitors[kCompetitorSlots] = {};
   std::vector<SAward*> spareAwards;
@@ -127,6 +131,12 @@ class SGame : public SSerializable {
   explicit SGame(SEmptyTag);
   void InstallAsCurrent();
   void StartPublishingStep();
+
+ private:
+  // Serials, not addresses: an issue deleted and another made in its place never pass for each other.
+  std::unordered_set<uint64_t> archiveIndex_;
+  size_t archiveIndexed_ = 0;
+  uint64_t archiveLast_ = 0;  // the serial of the entry the index ended with
 };
 
 // The current game, built as the default game on first use.

@@ -110,7 +110,7 @@ void SGame::StartPublishingStep() {
     SIssue* old = paper->currentIssue;
     paper->currentIssue = new SIssue(paper->identity, paper->pages, paper->price);
     // The player's published issue lives on in the archive; anything else is discarded.
-    if (old && !(keepArchived && std::find(archive.begin(), archive.end(), old) != archive.end())) delete old;
+    if (old && !(keepArchived && IsArchived(old))) delete old;
   };
   replace(player, true);
   for (SCompetitor* c : competitors) replace(c, true);
@@ -314,12 +314,11 @@ void SGame::CloseDecidedLawsuits() {
     auto& list = c->openLawsuits;
     for (size_t i = list.size(); i-- > 0;) {
       SLawsuit* lawsuit = list[i];
-      if (lawsuit->status == kLawsuitLost) {
-        c->money = static_cast<float>(c->money - lawsuit->demand);
-      } else if (lawsuit->status != kLawsuitWon && lawsuit->status != kLawsuitOpen) {
-        delete lawsuit;
-        list.erase(list.begin() + static_cast<long>(i));
-      }
+      if (lawsuit->status == kLawsuitOpen) continue;
+      // A decided case is booked once and leaves the list: a lost one costs its demand at this close only.
+      if (lawsuit->status == kLawsuitLost) c->money = static_cast<float>(c->money - lawsuit->demand);
+      delete lawsuit;
+      list.erase(list.begin() + static_cast<long>(i));
     }
   }
 }

@@ -35,6 +35,7 @@ const char* const kMonthNames[12] = {"January", "February", "March",     "April"
 // The picture a layer shows: its large sprite's bitmap when it has one (an empty place shows one of two
 // generic pictures while its name holds only the second), else the picture named after the layer.
 std::string LayerPicture(const SPhoto& photo, int i) {
+  photo.MakeSprites();
   const SSprite* sprite = photo.largeSprites[i];
   if (sprite && sprite->bitmap && !sprite->bitmap->name.empty()) return sprite->bitmap->name;
   std::string name(photo.layerName[i], strnlen(photo.layerName[i], kPhotoLayerNameSize));

@@ -19,6 +19,17 @@ class SIssue : public SSerializable {
   SIssue(const SIssue&) = delete;
   SIssue& operator=(const SIssue&) = delete;
 
+ private:
+  static uint64_t NextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+  }
+
+ public:
+
+  // A number no other issue of this run has had; never saved.
+  const uint64_t serial = NextSerial();
+
   SLead* stories[kIssueSlots] = {};
   float price = 0;
   uint32_t pages = 0;

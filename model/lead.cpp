@@ -29,7 +29,7 @@ int32_t Sane(int32_t v) { return Clamp(v, -kSaneLimit, kSaneLimit); }
 
 }  // namespace
 
-SLead::SLead() { storyText.Reset(); }
+SLead::SLead() = default;  // the story text starts reset
 
 SLead::~SLead() {
   // A bought freelance lead is also listed in the week's offer; leave no dangling entry there.

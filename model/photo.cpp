@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "engine/spill_record.h"
 #include "engine/sprite.h"
@@ -59,9 +60,12 @@ const char* const gPersonPictures[kPersonPictureCount] = {
 
 namespace {
 
+// The name, cut to the layer's room.
 void SetLayer(char* layerName, int32_t* layerLength, const char* name) {
-  std::snprintf(layerName, kPhotoLayerNameSize, "%s", name ? name : "");
-  *layerLength = static_cast<int32_t>(std::strlen(layerName));
+  const size_t length = name ? strnlen(name, kPhotoLayerNameSize - 1) : 0;
+  if (length) std::memcpy(layerName, name, length);
+  layerName[length] = 0;
+  *layerLength = static_cast<int32_t>(length);
 }
 
 SSprite* LayerSprite(const char* layer, const char* suffix) {
@@ -81,7 +85,9 @@ void ReplacePhotoLayer(int key, char* layerName, int32_t* layerLength, SStoryTex
   for (int i = 0; i < words.count; ++i) {
     const SWordBlank& record = words[i];
     if (record.layerKey != key) continue;
-    SWordList scratch;
+    // Only the drawn word is read back: one list serves every call.
+    static SWordList scratch;
+    scratch.Clear();
     char word[kPhotoLayerNameSize];
     int32_t length = 0;
     if (PickRandomWord(&scratch, nullptr, record.categoryKey, record.wordKey, word, &length, true) &&
@@ -98,9 +104,33 @@ void ReplacePhotoLayer(int key, char* layerName, int32_t* layerLength, SStoryTex
   }
 }
 
+namespace {
+// The photos whose sprites exist.
+std::unordered_set<const SPhoto*>& PhotosWithSprites() {
+  static std::unordered_set<const SPhoto*> photos;
+  return photos;
+}
+}  // namespace
+
+void ReleaseShownPhotoSprites() {
+  std::unordered_set<const SPhoto*> photos;
+  photos.swap(PhotosWithSprites());
+  for (const SPhoto* photo : photos) {
+    for (int i = 0; i < kPhotoLayers; ++i) {
+      FreeSprite(photo->smallSprites[i]);
+      FreeSprite(photo->largeSprites[i]);
+      photo->smallSprites[i] = nullptr;
+      photo->largeSprites[i] = nullptr;
+    }
+    photo->spritesDue_ = photo->composed_;
+  }
+}
+
 SPhoto::~SPhoto() { ReleaseSprites(); }
 
 void SPhoto::ReleaseSprites() {
+  spritesDue_ = false;
+  PhotosWithSprites().erase(this);
   for (int i = 0; i < kPhotoLayers; ++i) {
     FreeSprite(smallSprites[i]);
     FreeSprite(largeSprites[i]);
@@ -143,9 +173,21 @@ void SPhoto::Compose(SStoryText& storyText) {
   }
   if (layerLength[0] == 0) ReplacePhotoLayer(0, layerName[0], &layerLength[0], storyText);
 
+  genericPlace_ = 0;
   if (layerLength[0] == 0) {
     SetLayer(layerName[0], &layerLength[0], "generic2");
-    bool first = RandomNumber(2) == 0;
+    genericPlace_ = RandomNumber(2) == 0 ? 1 : 2;
+  }
+  composed_ = true;
+  spritesDue_ = true;
+}
+
+void SPhoto::MakeSprites() const {
+  if (!spritesDue_) return;
+  spritesDue_ = false;
+  PhotosWithSprites().insert(this);
+  if (genericPlace_) {
+    const bool first = genericPlace_ == 1;
     smallSprites[0] = CreateSprite(first ? "generic1 sm" : "generic2 sm", 0, 0);
     largeSprites[0] = CreateSprite(first ? "generic1" : "generic2", 0, 0);
   } else {
@@ -166,6 +208,7 @@ void SPhoto::Compose(SStoryText& storyText) {
       largeSprites[i] = LayerSprite(layerName[i], nullptr);
     }
   }
+  const_cast<SPhoto*>(this)->PlaceSprites(placeX_, placeY_);
 }
 
 void SPhoto::RestoreLayers(const char names[kPhotoLayers][kPhotoLayerNameSize], const int32_t lengths[kPhotoLayers]) {
@@ -208,6 +251,9 @@ void SPhoto::SaveRecord(SSaveWriter& file) const {
 }
 
 void SPhoto::PlaceSprites(int x, int y) {
+  placeX_ = x;
+  placeY_ = y;
+  MakeSprites();
   for (int i = 0; i < kPhotoLayers; ++i) {
     if (smallSprites[i]) {
       smallSprites[i]->x = i == 2 ? x + 28 : x;
@@ -269,6 +315,12 @@ void DrawInsidePlace(SSprite* const (&layers)[kPhotoLayers], const char (*names)
 }
 }  // namespace
 
-void SPhoto::DrawSmall() const { DrawInsidePlace(smallSprites, layerName); }
+void SPhoto::DrawSmall() const {
+  MakeSprites();
+  DrawInsidePlace(smallSprites, layerName);
+}
 
-void SPhoto::DrawLarge() const { DrawInsidePlace(largeSprites, layerName); }
+void SPhoto::DrawLarge() const {
+  MakeSprites();
+  DrawInsidePlace(largeSprites, layerName);
+}

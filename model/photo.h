@@ -24,11 +24,15 @@ class SPhoto : public SSerializable {
   char layerName[kPhotoLayers][kPhotoLayerNameSize] = {};
   int32_t layerLength[kPhotoLayers] = {};
   uint8_t startPhoto = 0;
-  SSprite* smallSprites[kPhotoLayers] = {};
-  SSprite* largeSprites[kPhotoLayers] = {};
+  // The layers' sprites: made from the layer names when the photo is first placed or drawn.
+  mutable SSprite* smallSprites[kPhotoLayers] = {};
+  mutable SSprite* largeSprites[kPhotoLayers] = {};
 
-  // Chooses the layers from the story's picture words (with the one-time truth bonus) and makes sprites.
+  // Chooses the layers from the story's picture words (with the one-time truth bonus); their sprites
+  // follow when a screen first shows the photo.
   void Compose(SStoryText& storyText);
+  // Makes the sprites of the composed layers, once; nothing when they are made or nothing was composed.
+  void MakeSprites() const;
   void ReleaseSprites();
   // Takes the layers a photo was composed of before (an archived story copy made again from its packed
   // form) and makes their sprites, drawing no random number. Lengths are cut to the names' room.
@@ -43,7 +47,19 @@ class SPhoto : public SSerializable {
   // outside its own picture).
   void DrawSmall() const;
   void DrawLarge() const;
+
+ private:
+  friend void ReleaseShownPhotoSprites();
+  mutable bool spritesDue_ = false;
+  bool composed_ = false;
+  uint8_t genericPlace_ = 0;  // 1 or 2: no place was found, and generic picture 1 or 2 stands for it
+  int32_t placeX_ = 0, placeY_ = 0;  // where PlaceSprites put the picture last
 };
+
+// Gives back the sprites of every photo that has made them; each makes them again, where it was placed,
+// when it is next placed or drawn. A screen calls it when it ends, so that photos hold no pictures while
+// no screen shows them.
+void ReleaseShownPhotoSprites();
 
 // A story copy in an issue shares its lead's photos, so a photo lives while either holds it.
 using SPhotoPtr = std::shared_ptr<SPhoto>;

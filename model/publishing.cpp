@@ -70,8 +70,7 @@ SWeekCloseResult CloseWeek(SGame& game) {
   SCompany* player = game.player;
   if (!player) return result;
 
-  if (player->currentIssue &&
-      std::find(game.archive.begin(), game.archive.end(), player->currentIssue) == game.archive.end())
+  if (player->currentIssue && !game.IsArchived(player->currentIssue))
     PushBackPointer(game.archive, player->currentIssue);
   if (game.currentFinance) {
     game.currentFinance->publishingWeek = 1;

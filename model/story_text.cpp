@@ -102,6 +102,12 @@ void SWordList::Resize(int newCapacity) {
   count = std::min(count, capacity);
 }
 
+void SWordList::Reset() {
+  records.assign(size_t(kInitialCapacity), SWordBlank{});
+  capacity = kInitialCapacity;
+  count = 0;
+}
+
 void SWordList::Append(const SWordBlank& record) {
   if (count >= capacity) Resize(std::max(capacity * 3 / 2, capacity + 1));
   if (count >= capacity) return;  // at the cap: the list stays as it is
@@ -333,8 +339,8 @@ void SSentence::Load(SSaveReader& file) {
 void SStoryText::Reset() {
   for (SSentence& s : templateSentences) s.Clear();
   for (SSentence& s : fillerSentences) s.Clear();
-  pictureWords = SWordList();
-  chosenWords = SWordList();
+  pictureWords.Reset();
+  chosenWords.Reset();
   templateJoinedLength = bodyLength = headlineLength = 0;
   templateJoined[0] = body[0] = headline[0] = 0;
   photoBonusUsed = 0;

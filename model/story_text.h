@@ -48,6 +48,8 @@ class SWordList {
   SWordBlank* FindByWordKey(uint32_t wordKey);
   const SWordBlank* FindByWordKey(uint32_t wordKey) const;
   void Clear() { count = 0; }
+  // Back to the state of a new list (empty, room for 5, blank records), keeping the memory it has.
+  void Reset();
 
   SWordBlank& operator[](int i) { return records[i]; }
   const SWordBlank& operator[](int i) const { return records[i]; }

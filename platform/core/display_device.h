@@ -33,4 +33,10 @@ class SDisplayDevice {
   virtual void GetGammaRamp(SGammaRamp& ramp) = 0;
   virtual void SetGammaRamp(const SGammaRamp& ramp) = 0;
   virtual std::string LastError() const { return {}; }
+  // Whether a frame that would show exactly the picture on the screen may be left out: the game then calls
+  // ShowUnchanged in place of drawing and flipping it. Off unless the backend gains by it.
+  virtual bool SkipsUnchangedFrames() const { return false; }
+  // In place of the flip of such a frame: keeps the pace of the frames and paints the window again where
+  // the system asks for it.
+  virtual void ShowUnchanged() {}
 };

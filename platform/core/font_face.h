@@ -10,6 +10,20 @@
 
 #include "platform/core/rect.h"
 
+// The clipped coverage of a run of glyphs, ready to blend many pixels at a time. Where glyphs overlap, a
+// pixel's first coverage is in the box and each later one in the list of overlaps, in the order the glyphs
+// came: blending the box and then the overlaps gives exactly what drawing glyph after glyph does.
+struct SCoverageMask {
+  struct SOverlap {
+    uint32_t at;  // pixel index in the box, row after row
+    uint8_t coverage;
+  };
+  SRect box;                      // the clipped pixels covered; empty when nothing shows
+  std::vector<uint8_t> coverage;  // box.Width() x box.Height() bytes, 0 to 255
+  std::vector<SOverlap> overlaps;
+  size_t Bytes() const { return coverage.capacity() + overlaps.capacity() * sizeof(SOverlap); }
+};
+
 struct SGlyph {
   int advance = 0;  // pixels to the next glyph
   int left = 0;     // bitmap offset from the pen position
@@ -38,6 +52,9 @@ class SFontFace {
   // clipped to clip (which must lie inside the pixel buffer).
   void Draw(uint16_t* pixels, int pitchBytes, const SRect& clip, int x, int y, std::string_view text,
             uint16_t colour);
+  // The coverage Draw would blend for the same text, position and clip, kept for BlendCoverage. The box is
+  // widened with empty coverage, within bounds (the whole pixel buffer), to whole runs of 16 pixels.
+  void BuildMask(const SRect& clip, const SRect& bounds, int x, int y, std::string_view text, SCoverageMask& mask);
 
  private:
   SFontFace() = default;
@@ -49,6 +66,9 @@ class SFontFace {
   bool cached_[256] = {};
   SGlyph glyphs_[256];
 };
+
+// Blends a colour over the pixels by a mask's coverage, layer after layer, with the rounding Draw uses.
+void BlendCoverage(uint16_t* pixels, int pitchBytes, const SCoverageMask& mask, uint16_t colour);
 
 // The font file fontconfig chooses for a family and weight; empty when none.
 std::string FindFontFile(const char* family, int weight);

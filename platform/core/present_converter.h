@@ -3,13 +3,14 @@
 // the screen dark.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/gamma_ramp.h"
 #include "platform/core/surface.h"
 
 class SPresentConverter {
  public:
-  // Rebuilds the per-channel tables from a ramp (cheap: 128 entries).
+  // Takes a ramp: the table of every 16-bit pixel is made again only when the ramp differs from the last.
   void SetRamp(const SGammaRamp& ramp);
   // Converts the whole surface; destination rows are destPitch bytes apart and at least width pixels long.
   void Convert(const SSurface& source, uint32_t* dest, int destPitch) const;
@@ -22,4 +23,6 @@ class SPresentConverter {
   uint32_t red_[32] = {};
   uint32_t green_[64] = {};
   uint32_t blue_[32] = {};
+  std::vector<uint32_t> table_;  // ConvertPixel of every 16-bit value; empty until the first ramp
+  SGammaRamp ramp_{};
 };

@@ -64,6 +64,14 @@ class SSurface {
   static void LoseAllSurfaces();
   static int LiveSurfaceCount();
 
+  // A number that no other surface and no earlier state of this one has had: it changes with every fill,
+  // blit into it, lock, key, loss, restore and swap. Together with the address it names these pixels.
+  uint64_t Version() const { return version_; }
+  // Called before any surface changes or goes (with the surface), so that a drawing recorded from it can be
+  // carried out while the surface still shows what was recorded. One observer; null for none.
+  using SChangeObserver = void (*)(const SSurface&);
+  static void SetChangeObserver(SChangeObserver observer);
+
  private:
   int width_;
   int height_;
@@ -74,4 +82,6 @@ class SSurface {
   uint16_t keyHigh_ = 0;
   bool lost_ = false;
   bool restoreFails_ = false;
+  uint64_t version_ = 0;
+  void Changing();
 };

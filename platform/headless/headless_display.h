@@ -21,6 +21,10 @@ class SHeadlessDisplay : public SMemoryDisplay {
   int flips = 0;         // successful flips
   int flipCalls = 0;     // every call, busy and lost ones included
   SGammaRamp shownRamp = SGammaRamp::Identity();  // the ramp of the last frame shown
+  bool skipUnchanged = false;  // frames that change nothing are left out (as on the SDL backend)
+  int unchangedFrames = 0;     // frames left out
+  bool SkipsUnchangedFrames() const override { return skipUnchanged; }
+  void ShowUnchanged() override { ++unchangedFrames; }
 
  protected:
   void Show(const SSurface& front, const SGammaRamp& ramp) override;

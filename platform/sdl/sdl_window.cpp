@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL_syswm.h>
 
+#include <cstring>
+
 #include "platform/sdl/sdl_input.h"
 
 namespace {
@@ -27,6 +29,21 @@ bool HasWindowManager(Display* display) {
 #endif
 }  // namespace
 
+bool SSdlWindow::WindowManagerRuns() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return true;
+  // A connection of its own for the question, before the window exists: SDL opens its own.
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return true;
+  const bool found = HasWindowManager(display);
+  XCloseDisplay(display);
+  return found;
+#else
+  return true;
+#endif
+}
+
 void SSdlWindow::KeepRealSizeWithoutWindowManager() {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
@@ -45,8 +62,10 @@ bool SSdlWindow::Create(const char* title, int width, int height) {
     return false;
   }
   sdlStarted_ = true;
-  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Full screen or a window is decided before the window is made: without a window manager nobody carries
+  // out a full-screen request, and SDL would wait for it (and again for leaving it) in vain.
+  const Uint32 flags = WindowManagerRuns() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) {
     error_ = SDL_GetError();
     Destroy();

@@ -33,6 +33,8 @@ class SSdlWindow : public SWindow {
  private:
   // Queues the window events an SDL event stands for, or passes it to the input device.
   void Translate(const SDL_Event& event);
+  // Whether a window manager runs on the display (always assumed outside X11).
+  static bool WindowManagerRuns();
   // Without a window manager nobody carries out the full-screen request, yet SDL takes the desktop's size
   // for the window, and the picture would be fitted to a size the window does not have. Such a window
   // leaves full-screen, so that SDL's size is the real one.

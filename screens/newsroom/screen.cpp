@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "model/company.h"
 #include "model/game.h"
+#include "model/photo.h"
 #include "model/tutorial.h"
 #include "screens/newsroom/texts.h"
 
@@ -90,6 +91,7 @@ void SScreen::End() {
   // A screen that ends with its box open gives the capture back.
   CloseHudBox();
   ReleaseBase();
+  ReleaseShownPhotoSprites();
   SNode::End();
 }
 

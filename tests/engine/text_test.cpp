@@ -294,3 +294,71 @@ TEST_F(Text, FittedTextTakesTheSmallerFaceOnlyWhenItMustFit) {
   EXPECT_EQ(drawn[3].font, 2);
 }
 }  // namespace
+
+namespace {
+// Every 16-bit value under the text somewhere: the blend is checked against all of them.
+void PaintPattern(SSurface& surface) {
+  int pitch = 0;
+  uint16_t* p = surface.Lock(&pitch);
+  for (int y = 0; y < surface.Height(); ++y)
+    for (int x = 0; x < surface.Width(); ++x)
+      p[y * (pitch / 2) + x] = static_cast<uint16_t>((y * surface.Width() + x) * 40503u);
+}
+
+std::vector<uint16_t> Pixels(const SSurface& surface) {
+  std::vector<uint16_t> out;
+  for (int y = 0; y < surface.Height(); ++y)
+    out.insert(out.end(), surface.Row(y), surface.Row(y) + surface.Width());
+  return out;
+}
+
+// Texts of every kind the screens write: wrapped, clipped at the screen's edges, unclipped, opaque, with
+// overlapping glyphs, ellipses, mnemonic marks and every font and several colours.
+void DrawTable() {
+  struct SCase {
+    const char* text;
+    SRect rect;
+    uint32_t format;
+    int font, colour, background;
+  };
+  const SCase cases[] = {
+      {"Plain text on the page", {10, 10, 300, 40}, DT_LEFT, 1, 0, kTransparentBackground},
+      {"White with its shadow", {10, 40, 300, 70}, DT_CENTER, 0, kTextWhite, kTransparentBackground},
+      {"Wrapped over several lines of a narrow column of text", {20, 80, 120, 200}, DT_WORDBREAK, 2, 4, 11},
+      {"Opaque boxes behind every line of a wrapped text", {200, 80, 290, 200}, DT_WORDBREAK | DT_CENTER, 3, 10, 7},
+      {"ffffjjjj fj WW//\\\\ \xE9\xE8\xC7", {300, 10, 500, 40}, DT_LEFT, 0, 12, kTransparentBackground},
+      {"Clipped at the left edge", {-30, 220, 200, 250}, DT_LEFT, 0, 10, kTransparentBackground},
+      {"Clipped at the right edge of the screen", {700, 220, 900, 250}, DT_LEFT, 0, 15, 2},
+      {"Below the bottom", {300, 590, 600, 640}, DT_LEFT, 0, 10, kTransparentBackground},
+      {"No clip &Save && quit", {400, 300, 410, 310}, DT_NOCLIP, 1, 5, kTransparentBackground},
+      {"An ellipsis ends a text too long for its rectangle", {10, 300, 150, 320}, DT_END_ELLIPSIS, 1, 10, 11},
+      {"Centred", {10, 330, 790, 400}, DT_SINGLELINE | DT_CENTER | DT_VCENTER, 0, 20, 11},
+      {"Right", {10, 400, 790, 440}, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, 2, 1, 8},
+      {"Short", {795, 450, 800, 470}, DT_LEFT, 1, 10, 11},
+      {"", {10, 450, 100, 470}, DT_LEFT, 1, 10, 3},
+  };
+  for (const SCase& c : cases) DrawTextInRect(c.text, c.rect, c.format, c.font, c.colour, c.background);
+}
+}  // namespace
+
+TEST_F(Text, KeptLayoutsDrawTheSamePixelsAsLayingOutAgain) {
+  SetTextCacheEnabled(false);
+  PaintPattern(*gBackBuffer);
+  DrawTable();
+  const std::vector<uint16_t> uncached = Pixels(*gBackBuffer);
+  SetTextCacheEnabled(true);
+  for (int pass = 0; pass < 2; ++pass) {  // the first pass lays out and keeps, the second only blends
+    PaintPattern(*gBackBuffer);
+    DrawTable();
+    EXPECT_EQ(Pixels(*gBackBuffer), uncached) << "pass " << pass;
+  }
+  // The same texts over other pixels and in another colour are blended afresh, not copied.
+  gBackBuffer->Fill(kGround);
+  DrawTextInRect("White with its shadow", {10, 40, 300, 70}, DT_CENTER, 0, 3, kTransparentBackground);
+  const std::vector<uint16_t> cached = Pixels(*gBackBuffer);
+  SetTextCacheEnabled(false);
+  gBackBuffer->Fill(kGround);
+  DrawTextInRect("White with its shadow", {10, 40, 300, 70}, DT_CENTER, 0, 3, kTransparentBackground);
+  EXPECT_EQ(Pixels(*gBackBuffer), cached);
+  SetTextCacheEnabled(true);
+}

@@ -195,15 +195,20 @@ TEST_F(Turn, LawsuitsRaisedByTruthAndClosedAtTheWeeksEnd) {
   EXPECT_FLOAT_EQ(game->currentFinance->legalCosts, static_cast<float>(lost->demand));
   EXPECT_EQ(player->lawsuitsWon, 1u);
 
+  // A competitor pays a lost case at one week's end only; decided cases leave its list, open ones stay.
   SCompetitor* rival = game->competitors[0];
   auto* rivalLost = new SLawsuit(&story, rival);
   rivalLost->status = kLawsuitLost;
-  rival->openLawsuits.push_back(rivalLost);
+  const int32_t demand = rivalLost->demand;
+  auto* rivalWon = new SLawsuit(&story, rival);
+  rivalWon->status = kLawsuitWon;
+  auto* rivalOpen = new SLawsuit(&story, rival);
+  rival->openLawsuits = {rivalLost, rivalWon, rivalOpen};
   const float rivalMoney = rival->money;
   game->CloseDecidedLawsuits();
-  game->CloseDecidedLawsuits();  // a competitor pays a lost case again every week
-  EXPECT_FLOAT_EQ(rival->money, rivalMoney - 2 * rivalLost->demand);
-  EXPECT_EQ(rival->openLawsuits.size(), 1u);
+  game->CloseDecidedLawsuits();
+  EXPECT_FLOAT_EQ(rival->money, rivalMoney - static_cast<float>(demand));
+  EXPECT_EQ(rival->openLawsuits, std::vector<SLawsuit*>{rivalOpen});
 }
 
 TEST_F(Turn, CourtCountdown) {
@@ -273,4 +278,34 @@ TEST_F(Turn, FalseStoryIsSuedAndCostsPerceptionThenGoesToCourt) {
   }
 }
 
+}  // namespace
+
+namespace {
+// The archive's answer follows what it holds, however it got there: appended one by one, emptied and
+// filled again (a new issue may take the memory of a deleted one), or shortened.
+TEST_F(Turn, TheArchiveKnowsTheIssuesItHolds) {
+  for (SIssue* issue : game->archive) delete issue;
+  game->archive.clear();
+  auto* first = new SIssue(0, 2, 1.0f);
+  auto* second = new SIssue(0, 2, 1.0f);
+  game->archive = {first};
+  EXPECT_TRUE(game->IsArchived(first));
+  EXPECT_FALSE(game->IsArchived(second));
+  game->archive.push_back(second);
+  EXPECT_TRUE(game->IsArchived(second));
+  EXPECT_FALSE(game->IsArchived(nullptr));
+
+  delete first;
+  delete second;
+  game->archive.clear();
+  auto* again = new SIssue(0, 2, 1.0f);
+  auto* other = new SIssue(0, 2, 1.0f);
+  game->archive = {other, again};
+  EXPECT_TRUE(game->IsArchived(again));
+  EXPECT_TRUE(game->IsArchived(other));
+  game->archive.pop_back();
+  EXPECT_FALSE(game->IsArchived(again));
+  EXPECT_TRUE(game->IsArchived(other));
+  delete again;
+}
 }  // namespace

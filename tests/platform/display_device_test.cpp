@@ -91,6 +91,34 @@ TEST(PresentConverter, WidensChannelsAndAppliesTheRamp) {
   EXPECT_EQ(out[6], 0x0000FFu);
 }
 
+// The whole-frame conversion gives every 16-bit value what ConvertPixel gives it, through an uneven ramp, in
+// rows whose width is no multiple of the vector step, and follows a ramp that changes back and forth.
+TEST(PresentConverter, FramesConvertEveryPixelValueAsOnePixelDoes) {
+  SGammaRamp uneven = SGammaRamp::Identity();
+  for (int i = 0; i < 256; ++i) {
+    uneven.red[i] = static_cast<uint16_t>(65535 - i * 257);
+    uneven.green[i] = static_cast<uint16_t>((i * 7919) % 65536);
+    uneven.blue[i] = static_cast<uint16_t>(i * i);
+  }
+  SSurface s(257, 256);  // every value once, and 255 more
+  int pitch = 0;
+  uint16_t* p = s.Lock(&pitch);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 257; ++x) p[y * (pitch / 2) + x] = static_cast<uint16_t>(y * 257 + x);
+  SPresentConverter converter;
+  for (const SGammaRamp& ramp : {uneven, SGammaRamp::Identity(), uneven}) {
+    converter.SetRamp(ramp);
+    SPresentConverter fresh;
+    fresh.SetRamp(ramp);
+    std::vector<uint32_t> out(257 * 256);
+    converter.Convert(s, out.data(), 257 * 4);
+    int wrong = 0;
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 257; ++x) wrong += out[y * 257 + x] != fresh.ConvertPixel(p[y * (pitch / 2) + x]);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(HeadlessDisplay, WritesFramesAsPng) {
   SHeadlessDisplay display;
   ASSERT_TRUE(display.Open(16, 8));
