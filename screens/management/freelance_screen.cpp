@@ -33,6 +33,9 @@ constexpr SSpriteRow kPictures[] = {
     {"purchased stamp", 327, 216},
     {"purchased stamp", 327, 269},
     {"purchased stamp", 327, 322},
+    {"f buy button sold", 572, 235},
+    {"f buy button sold", 572, 289},
+    {"f buy button sold", 572, 343},
 };
 // The buy button of each row; the register rings only for an offer that can be bought.
 constexpr SButton kBuyButtons[SFreelanceScreen::kRows] = {
@@ -99,7 +102,10 @@ void SFreelanceScreen::DrawOffers() {
   for (int i = 0; i < RowsShown(*game); ++i) {
     const SLead* offer = game->freelanceLeads[size_t(i)];
     if (!offer) continue;
-    if (offer->purchased) sprites.Draw(kFirstStamp + i);
+    if (offer->purchased) {
+      sprites.Draw(kFirstStamp + i);
+      sprites.Draw(kFirstSold + i);
+    }
     sprites.Draw(kFirstMark + i);
     const char* headline = offer->GetHeadline();
     DrawTextInRect(headline ? headline : "", DrawRectOf(Layout::Headline(i)),
@@ -121,8 +127,8 @@ void SFreelanceScreen::RunBuyButtons() {
   const int rows = RowsShown(*game);
   for (int i = 0; i < kRows; ++i) {
     SLead* offer = i < rows ? game->freelanceLeads[size_t(i)] : nullptr;
-    // A bought offer shows no rollover; a row without an offer has no button.
-    if (offer && RunButton(kBuyButtons[i], offer->purchased ? nullptr : sprites.At(kFirstBuyRoll + i))) {
+    // A bought offer's button is drawn flat and answers nothing; a row without an offer has no button.
+    if (offer && !offer->purchased && RunButton(kBuyButtons[i], sprites, kFirstBuyRoll + i)) {
       selectedOffer_ = offer;
       if (Succeeded(CanBuyLead(*game, offer))) {
         PlaySoundEffect(kSfxRegister);

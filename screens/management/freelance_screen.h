@@ -48,7 +48,8 @@ class SFreelanceScreen : public SHudScreen {
     kBackground,
     kFirstMark,
     kFirstStamp = kFirstMark + kRows,
-    kFirstBuyRoll = kFirstStamp + kRows,
+    kFirstSold = kFirstStamp + kRows,  // the flat "Sold" face over a bought offer's buy button
+    kFirstBuyRoll = kFirstSold + kRows,
   };
 
   // The rows' headlines, figures, stamps and marks.
