@@ -70,8 +70,9 @@ std::string Unescape(const std::string& literal) {
   return out;
 }
 
-// The string literals inside the parentheses that open at source[open] (nested calls included).
-std::vector<std::string> LiteralsInCall(const std::string& source, size_t open) {
+// The string literals between the bracket that opens at source[open] and the one that closes it (nested
+// brackets included); a call's arguments also end at a semicolon.
+std::vector<std::string> LiteralsInside(const std::string& source, size_t open, char opening, char closing) {
   std::vector<std::string> literals;
   int depth = 0;
   for (size_t i = open; i < source.size(); ++i) {
@@ -86,31 +87,9 @@ std::vector<std::string> LiteralsInCall(const std::string& source, size_t open) 
     } else if (c == '\'') {
       for (++i; i < source.size() && source[i] != '\''; ++i)
         if (source[i] == '\\') ++i;
-    } else if (c == '(') {
+    } else if (c == opening) {
       ++depth;
-    } else if (c == ')' || c == ';') {
-      if (c == ';' || --depth == 0) break;
-    }
-  }
-  return literals;
-}
-
-// The string literals inside the braces that open at source[open] (nested braces included).
-std::vector<std::string> LiteralsInBraces(const std::string& source, size_t open) {
-  std::vector<std::string> literals;
-  int depth = 0;
-  for (size_t i = open; i < source.size(); ++i) {
-    const char c = source[i];
-    if (c == '"') {
-      std::string literal;
-      for (++i; i < source.size() && source[i] != '"'; ++i) {
-        if (source[i] == '\\' && i + 1 < source.size()) literal.push_back(source[i++]);
-        literal.push_back(source[i]);
-      }
-      literals.push_back(Unescape(literal));
-    } else if (c == '{') {
-      ++depth;
-    } else if (c == '}' && --depth == 0) {
+    } else if ((c == ';' && opening == '(') || (c == closing && --depth == 0)) {
       break;
     }
   }
@@ -139,11 +118,11 @@ std::map<std::string, std::string> NamesUsedByCode() {
       const std::string where = entry.path().lexically_relative(RV_SOURCE_DIR).string();
       for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it) {
         const size_t open = static_cast<size_t>(it->position() + it->length() - 1);
-        for (const std::string& name : LiteralsInCall(source, open)) used.emplace(name, where);
+        for (const std::string& name : LiteralsInside(source, open, '(', ')')) used.emplace(name, where);
       }
       for (auto it = std::sregex_iterator(source.begin(), source.end(), table); it != std::sregex_iterator(); ++it) {
         const size_t open = static_cast<size_t>(it->position() + it->length() - 1);
-        for (const std::string& name : LiteralsInBraces(source, open)) {
+        for (const std::string& name : LiteralsInside(source, open, '{', '}')) {
           // Sound file names share the button tables.
           if (name.rfind("media\\", 0) == 0) continue;
           used.emplace(name, where);
